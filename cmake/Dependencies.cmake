@@ -6,6 +6,7 @@ find_package(box2d 2.4 CONFIG REQUIRED)
 find_package(CURL REQUIRED)
 find_package(fmt CONFIG REQUIRED)
 find_package(glm CONFIG REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# Not as an imported target: its -D flags would make the shared precompiled header unusable.
+pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 find_file(GAME_FONT Mplus1-Black.otf PATHS /usr/share/fonts /usr/local/share/fonts
   PATH_SUFFIXES opentype/mplus truetype/mplus OTF mplus REQUIRED)
