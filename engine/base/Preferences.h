@@ -58,7 +58,6 @@ private:
     std::optional<JsonValue> _goodCopy;
     /// What has yet to be set aside; until it is, nothing is written over it.
     std::vector<Unreadable> _unreadable;
-    std::vector<std::string> _restoredKeys;
     bool _changed = false;
     bool _wasUnreadable = false;
 };

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/base/FileReplacement.h"
 #include "engine/net/Http.h"
 
 namespace Engine::Http {
@@ -26,7 +27,8 @@ public:
     void Abort() { _aborted = true; }
 
 private:
-    Response Run(const Request& request, const std::filesystem::path* destination);
+    Response Run(const Request& request, FileReplacement* file);
+    std::unique_ptr<Session> TakeSession();
 
     std::atomic<bool> _aborted = false;
     std::mutex _mutex;

@@ -85,7 +85,6 @@ public:
 
 private:
     friend class JsonParser;
-    friend class JsonReader;
 
     JsonValue(Kind kind, std::string text);
     void Require(Kind kind) const;
