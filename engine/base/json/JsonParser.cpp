@@ -101,7 +101,8 @@ JsonValue JsonValue::Parse(std::string_view text) {
 
         boost::json::error_code error;
         std::size_t used = 0;
-        if (!parser.done()) used = parser.write_some(!text.empty(), line.empty() ? "" : line.data(), line.size(), error);
+        if (!parser.done())
+            used = parser.write_some(!text.empty(), line.empty() ? "" : line.data(), line.size(), error);
         if (!error) used = line.find_first_not_of(" \t\r\n", used);
         if (error || used != std::string_view::npos) {
             throw JsonError(fmt::format("line {}, column {}", lineNumber, used + 1),

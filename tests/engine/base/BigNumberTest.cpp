@@ -1,5 +1,3 @@
-#include "engine/base/BigNumber.h"
-
 #include <cmath>
 #include <limits>
 #include <random>
@@ -7,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/BigInteger.h"
+#include "engine/base/BigNumber.h"
 
 namespace Engine {
 namespace {

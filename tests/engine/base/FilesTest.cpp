@@ -1,11 +1,10 @@
-#include "engine/base/Files.h"
-
 #include <csignal>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include "engine/base/Assets.h"
+#include "engine/base/Files.h"
 #include "engine/base/FolderLock.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/TemporaryFolder.h"

@@ -1,8 +1,7 @@
-#include "engine/base/json/Json.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/base/BigInteger.h"
+#include "engine/base/json/Json.h"
 
 namespace Engine {
 namespace {
