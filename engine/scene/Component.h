@@ -42,6 +42,8 @@ public:
     bool IsCallPending(std::string_view name) const;
 
 protected:
+    /// At once when it is added to its object, even in an unfinished template: for adding what it needs beside it.
+    virtual void OnAttach() {}
     /// Once, when the whole template is built and the object is first active.
     virtual void OnCreate() {}
     virtual void OnEnable() {}

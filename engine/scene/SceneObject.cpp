@@ -92,6 +92,7 @@ Component& SceneObject::Adopt(Component* component) {
     _components.emplace_back(component);
     component->_object = this;
     component->_instanceId = _scene.NewInstanceId();
+    component->OnAttach();
     component->CreateIfDue();
     component->RefreshRunning();
     return *component;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace Engine {
+
+/// Keeps its rectangle, whose parent fills the canvas, clear of notches and system bars. It only sets the anchors, so
+/// the offsets are free for further insets.
+class SafeAreaFitter : public Widget {
+public:
+    /// The rectangle that is fitted: its own object's.
+    RectTransform* Panel = nullptr;
+
+protected:
+    /// After each refresh: when the fitter is created, and then every frame.
+    virtual void OnRefreshed() {}
+
+private:
+    void OnCreate() final;
+    void OnUpdate() final { Refresh(); }
+    void Refresh();
+};
+
+}  // namespace Engine
