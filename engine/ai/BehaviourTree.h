@@ -11,9 +11,9 @@ namespace Engine {
 
 /// Ticks a tree of tasks once a frame until its root has finished, and keeps the named variables that they share.
 ///
-/// `SetEnabled(false)` holds the running tasks as they are and enabling resumes them. Deactivating the object ends them,
-/// and the tree begins afresh when it is active again. A task may bring about any of these: it is ended once the call
-/// that it is in has returned.
+/// `SetEnabled(false)` holds the running tasks as they are and enabling resumes them. Deactivating the object ends
+/// them, and the tree begins afresh when it is active again. A task may bring about any of these: it is ended once the
+/// call that it is in has returned.
 class BehaviourTree final : public Component {
 public:
     using Variable = std::variant<bool, int, float, Handle<Component>>;

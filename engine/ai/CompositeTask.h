@@ -77,7 +77,8 @@ class RepeaterTask final : public CompositeTask {
 public:
     enum class Until { Forever, Failure };
 
-    explicit RepeaterTask(TaskPtr child, Until until = Until::Forever) : CompositeTask(std::move(child)), _until(until) {}
+    explicit RepeaterTask(TaskPtr child, Until until = Until::Forever)
+        : CompositeTask(std::move(child)), _until(until) {}
 
 private:
     TaskStatus OnTick() override;

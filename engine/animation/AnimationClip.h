@@ -10,8 +10,8 @@
 
 namespace Engine {
 
-/// Keyframed motion and timed events, with times in seconds. It holds no objects, so any number of players can share it:
-/// a track names a descendant of the player's object, or with "" the object itself.
+/// Keyframed motion and timed events, with times in seconds. It holds no objects, so any number of players can share
+/// it: a track names a descendant of the player's object, or with "" the object itself.
 ///
 /// Poses are relative to the rest pose, which is what the template built. Whatever a clip has changed goes back to rest
 /// when the clip is left.

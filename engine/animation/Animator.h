@@ -20,8 +20,8 @@ struct AnimatorState {
 /// Build them once for each kind of object and share them. The first is the state in which an animator begins.
 using AnimatorStates = std::shared_ptr<const std::vector<AnimatorState>>;
 
-/// Plays one of several named states at a time. Deactivation takes it back to its first state, and clears its parameters
-/// and overall speed, so that an object comes out of a pool as new.
+/// Plays one of several named states at a time. Deactivation takes it back to its first state, and clears its
+/// parameters and overall speed, so that an object comes out of a pool as new.
 class Animator final : public ClipPlayer {
 public:
     /// Throws when there is no state, or a `next` names none.

@@ -15,8 +15,8 @@ struct RayHit {
     float distance = 0;
 };
 
-/// Questions about the active solid colliders on the layers of a mask, in world space. Results come nearest first, and a
-/// buffer that is too small keeps the nearest. Raw pointers hold until the end of the frame.
+/// Questions about the active solid colliders on the layers of a mask, in world space. Results come nearest first, and
+/// a buffer that is too small keeps the nearest. Raw pointers hold until the end of the frame.
 namespace Physics {
 
 bool AnyInCircle(Vec2 centre, float radius, LayerMask mask);
