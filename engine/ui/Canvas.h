@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// Everything in the interface stands under a canvas, and is drawn and touched in hierarchy order within its canvas's
-/// sorting order. The outermost canvas fits its rectangle to the play area, centred on the origin. A nested one only
+/// sorting order. The outermost canvas covers the play area, whose bottom left is the origin. A nested one only
 /// gives its branch an order of its own; clips and groups above it still apply.
 class Canvas final : public Widget {
 public:

@@ -13,9 +13,8 @@ class LayoutGroup : public Widget {
 public:
     /// Lays out every group on the object and below it now, active or not, so that positions can be read.
     static void ForceLayout(SceneObject& root);
-
-    /// Lays out the children if anything has changed, and says whether it did.
-    bool ArrangeIfChanged();
+    /// Lays out those of the groups in which something has changed.
+    static void ArrangeUntilStable(std::span<LayoutGroup* const> groups);
 
     // Set by the scene.
     Insets padding;
@@ -39,6 +38,10 @@ protected:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    Vec2 PaddingSize() const { return {padding.left + padding.right, padding.top + padding.bottom}; }
+    bool ArrangeIfChanged();
+    /// Changes with the sizes, the order and the activity of the children.
     std::uint64_t Fingerprint() const;
 
     std::vector<RectTransform*> _children;

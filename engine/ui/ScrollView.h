@@ -54,6 +54,9 @@ private:
     void OnDragEnd(const PointerEvent& event) override;
     bool OnWheel(Vec2 notches) override;
 
+    /// Which way along its axis the content moves as the offset grows.
+    float Sign() const { return IsVertical() ? 1 : -1; }
+    float ViewLength() const { return std::max(GetRect().Size()[_axis], 1.0f); }
     /// A point of the canvas as a distance in the direction in which dragging raises the offset.
     float Along(Vec2 point) const;
     void MoveTo(float offset);

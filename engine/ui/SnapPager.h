@@ -41,6 +41,7 @@ private:
     void OnUpdate() override;
 
     void OnReleased(float velocity);
+    void OnTabSwitched(int page);
     void ArrangePages();
     float RestingOffset() const;
     void Settle();
@@ -52,6 +53,7 @@ private:
     std::vector<Toggle*> _tabs;
     bool _isSliding = false;
     bool _isAnnounced = false;
+    float _pageWidth = 0;
     float _velocity = 0;
 };
 
