@@ -15,6 +15,7 @@ struct PlayerData;
 
 /// Base of the game's components, with shortcuts to the scene's services. A shortcut throws when the scene lacks its
 /// service. Three of them hide the type that they return: in a derived class that is `Game::GameData`, and so on.
+/// A source file that uses them includes Core.h.
 class BehaviourBase : public Component {
 public:
     static PopupControl& UI();

@@ -1,0 +1,33 @@
+#include "scenes/GameScenes.h"
+
+#include "game/core/DataController.h"
+#include "game/core/GameAssets.h"
+#include "game/core/audio/AudioController.h"
+#include "scenes/LoaderScene.h"
+
+namespace Scenes {
+namespace {
+
+void BuildDataController(SceneObject& root) {
+    auto& data = root.AddChild("DataController").Add<DataController>();
+    data._gameConfigs = &GameAssets::Get().configs;
+    data._playerDataHolder = &GameAssets::Get().playerDataHolder;
+}
+
+void BuildAudio(SceneObject& root) {
+    root.AddChild("AudioController").Add<Audio::AudioController>()._audioConfig = &GameAssets::Get().audioConfig;
+}
+
+}  // namespace
+
+std::vector<SceneDefinition> GameScenes() {
+    return {{"Loader", BuildLoaderScene}, {"Game", BuildGameScene}};
+}
+
+// Components are created in this order, which also settles the order of listeners with the same priority.
+void BuildGameScene(SceneObject& root) {
+    BuildDataController(root);
+    BuildAudio(root);
+}
+
+}  // namespace Scenes
