@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Drawable.h"
 #include "engine/ui/Widget.h"
 
 namespace Engine {
@@ -7,9 +8,9 @@ namespace Engine {
 /// Everything in the interface stands under a canvas, and is drawn and touched in hierarchy order within its canvas's
 /// sorting order. The outermost canvas covers the play area, whose bottom left is the origin. A nested one only
 /// gives its branch an order of its own; clips and groups above it still apply.
-class Canvas final : public Widget {
+class Canvas final : public Widget, public Drawable {
 public:
-    explicit Canvas(int sortingOrder = 0) : _sortingOrder(sortingOrder) {}
+    explicit Canvas(int sortingOrder = 0) : Drawable(this), _sortingOrder(sortingOrder) {}
 
     /// Higher orders lie on top.
     int SortingOrder() const { return _sortingOrder; }
@@ -18,6 +19,8 @@ public:
     bool IsRoot() const;
     /// Brings the rectangle of a root canvas up to date with the screen.
     void FitToPlayArea();
+
+    void Draw(DrawList& list) override;
 
 private:
     void OnAttach() override;

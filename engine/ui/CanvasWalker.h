@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Canvas;
+
 /// An active rectangle of the interface, with all that it inherits from its ancestors.
 struct CanvasItem {
     RectTransform* rect = nullptr;
@@ -28,9 +30,12 @@ class CanvasWalker {
 public:
     /// Bottom first. Valid until the next walk or a change of the scene.
     std::span<const CanvasItem> Walk();
+    /// What is on one root canvas, in hierarchy order.
+    std::span<const CanvasItem> Walk(const Canvas& root);
 
 private:
-    void Visit(const SceneObject& object, CanvasItem inherited);
+    void VisitRoot(const Canvas& root);
+    void Visit(const SceneObject& object, CanvasItem item);
 
     std::vector<CanvasItem> _items;
 };

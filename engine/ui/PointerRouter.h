@@ -35,6 +35,7 @@ private:
     void Begin(const InputEvent& input);
     void Move(const InputEvent& input);
     void End(const InputEvent& input);
+    void Cancel(int finger);
     void Turn(const InputEvent& input);
     void BeginDragIfDue(Touch& touch);
     std::shared_ptr<Touch> Find(int finger) const;

@@ -122,7 +122,4 @@ private:
     std::uint32_t _sizeRevision = 0;
 };
 
-/// The box around a rectangle that stands in that pose.
-Rect BoundsOf(const Rect& rect, const Pose& pose);
-
 }  // namespace Engine

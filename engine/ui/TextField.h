@@ -25,7 +25,7 @@ public:
     Signal<const std::string&> onSubmit;
 
     // Set by the scene.
-    /// Shows the text. Align it to the left: the caret follows its end.
+    /// Shows the text, from its left edge.
     Text* label = nullptr;
     /// Shown while the field is empty; optional.
     Text* placeholder = nullptr;
