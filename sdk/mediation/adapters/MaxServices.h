@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/Routine.h"
 #include "sdk/mediation/adapters/MediationService.h"
 #include "sdk/mediation/adapters/ZorbeMaxSetting.h"
 #include "services/AdService.h"
