@@ -14,6 +14,7 @@ class AudioSource : public Component {
 public:
     AudioSource() = default;
     explicit AudioSource(AudioClip sound) : clip(std::move(sound)) {}
+    ~AudioSource() override { Stop(); }
 
     /// From the start. Does nothing without a clip, or while the component is disabled or its object inactive.
     void Play();

@@ -106,10 +106,14 @@ private:
         Batch batch;
     };
 
-    /// The region that is sharp enough for the sprite when its whole picture covers `size` of the shape's space.
-    const AtlasRegion& RegionFor(const Sprite& sprite, const Affine& toScreen, Vec2 size);
+    bool Shows(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Color& color) const;
+    /// The region that is sharp enough when a unit of the sprite covers `scale` of the shape's space.
+    const AtlasRegion& RegionFor(const Sprite& sprite, const Affine& toScreen, Vec2 scale);
+    /// Of the sprite laid over `rect`, the piece within `shown`.
     void AddSliced(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Rect& shown,
                    const Color& color, float borderScale);
+    void AddCropped(const AtlasRegion& region, const Rect& part, const Affine& toScreen, const Rect& rect,
+                    const Rect& shown, const Color& color);
     /// `part` is the piece of the region to show, in fractions from its bottom left.
     void AddQuad(const AtlasRegion& region, const Rect& part, const Affine& toScreen, const Rect& rect,
                  const Color& color);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 
 namespace Engine {
 
@@ -36,7 +35,7 @@ private:
     struct Registry;
 
     const Component* _owner;
-    std::shared_ptr<Registry> _registry;
+    Registry* _registry;
     std::size_t _slot = 0;
 };
 
