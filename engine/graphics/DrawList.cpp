@@ -79,7 +79,8 @@ bool DrawList::IsVisible(const Affine& place, const Rect& rect) const {
 }
 
 void DrawList::DrawQuad(const Affine& place, const Rect& rect, const Color& color) {
-    if (color.a > 0 && !rect.IsEmpty()) AddQuad(_atlas->WhiteRegion(GroupOf(_layer)), kWhole, _view * place, rect, color);
+    if (color.a > 0 && !rect.IsEmpty())
+        AddQuad(_atlas->WhiteRegion(GroupOf(_layer)), kWhole, _view * place, rect, color);
 }
 
 void DrawList::DrawSprite(const Sprite& sprite, const Affine& place, const Rect& rect, const Color& color) {

@@ -58,7 +58,8 @@ void Atlas::BeginFrame(float pixelsPerCanvasUnit) {
 const AtlasRegion& Atlas::SpriteRegion(Group group, const Sprite& sprite, float scale) {
     const float side = std::max(sprite.Size().x, sprite.Size().y);
     const bool isLarge = side * scale * _oversampling > kLargeSide;
-    const int step = std::clamp(StepOf(isLarge ? scale : scale * _oversampling), kSmallestSpriteStep, kLargestSpriteStep);
+    const int step =
+        std::clamp(StepOf(isLarge ? scale : scale * _oversampling), kSmallestSpriteStep, kLargestSpriteStep);
     if (isLarge && side * SizeOf(step) > kLargeSide) group = Group::Large;
 
     // The entry is made first, so that a picture which fails does so once and not in every frame.

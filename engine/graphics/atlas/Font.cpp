@@ -46,8 +46,8 @@ Bitmap Grown(const Bitmap& shape, float radius) {
         for (int x = reach; x < shape.Size().x - reach; ++x) {
             const int alpha = shape.At(x, y)[3];
             if (alpha == 0) continue;
-            const int weakestNeighbour = std::min(
-                {shape.At(x - 1, y)[3], shape.At(x + 1, y)[3], shape.At(x, y - 1)[3], shape.At(x, y + 1)[3]});
+            const int weakestNeighbour =
+                std::min({shape.At(x - 1, y)[3], shape.At(x + 1, y)[3], shape.At(x, y - 1)[3], shape.At(x, y + 1)[3]});
             if (alpha == 255 && weakestNeighbour == 255) continue;
             // A pixel's coverage tells how far the true edge lies from its centre.
             const float edge = radius + alpha / 255.0f;
