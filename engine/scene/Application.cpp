@@ -67,6 +67,7 @@ void Application::Quit() {
     if (std::exchange(_hasQuit, true)) return;
     _scene->AnnounceQuit();
     _scene->Clear(true);
+    Guarded(nullptr, _onQuit);
     _preferences->Save();
 }
 

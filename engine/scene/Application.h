@@ -94,6 +94,9 @@ public:
     /// A system subscribes to its phase when its launch state is made. `Physics` comes once for each step.
     Signal<>& On(Phase phase) { return _phases[static_cast<std::size_t>(phase)]; }
 
+    /// Raised by `Quit` once the scene is gone, while all launch state still stands: the moment to join threads.
+    Signal<>& OnQuit() { return _onQuit; }
+
     Scene& GetScene() const { return *_scene; }
     const Clock& GetClock() const { return _clock; }
     void SetTimeScale(float scale) { _clock.scale = scale; }
@@ -133,6 +136,7 @@ private:
     std::unique_ptr<Scene> _scene;
     LaunchStore _store;
     std::array<Signal<>, static_cast<std::size_t>(Phase::Count)> _phases;
+    Signal<> _onQuit;
     std::optional<int> _sceneToLoad;
     bool _isFreshScene = false;
     bool _isInBackground = false;

@@ -19,6 +19,10 @@ void Component::SetEnabled(bool enabled) {
     if (_isCreated) RefreshRunning();
 }
 
+void Component::RemoveFromObject() {
+    _object->GetScene()._doomedComponents.emplace_back(this);
+}
+
 RoutineId Component::StartRoutine(Routine routine) {
     if (!_object->IsActiveInHierarchy()) {
         Log::Warning("A routine cannot start on the inactive object {}", _object->Path());

@@ -27,6 +27,9 @@ public:
     /// Enabled and on an active object: between `OnEnable` and `OnDisable`.
     bool IsRunning() const { return _isRunning; }
 
+    /// Destroys this component alone, at the end of the frame; its object stays.
+    void RemoveFromObject();
+
     /// Runs the routine up to its first wait at once. It ends when the object is deactivated or destroyed, and does
     /// not start on an inactive one.
     RoutineId StartRoutine(Routine routine);

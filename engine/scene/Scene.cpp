@@ -95,7 +95,21 @@ void Scene::ScheduleDestruction(SceneObject& object, float delaySeconds) {
     }
 }
 
+void Scene::DestroyDoomedComponents() {
+    for (const Handle<Component>& doomed : std::exchange(_doomedComponents, {})) {
+        Component* component = doomed.Get();
+        if (!component) continue;
+        component->SetEnabled(false);
+        if (component->_isCreated) Guarded(component->_object, [&] { component->OnDestroy(); });
+        component->StopAllRoutines();
+        _routines.Sweep();
+        DropIdleComponents();
+        std::erase_if(component->_object->_components, [=](const auto& other) { return other.get() == component; });
+    }
+}
+
 void Scene::DestroyDoomed() {
+    DestroyDoomedComponents();
     std::erase_if(_timedDestructions, [this](const TimedDestruction& entry) {
         if (entry.time > _clock.now) return false;
         if (SceneObject* object = FindById(entry.instanceId)) object->Destroy();

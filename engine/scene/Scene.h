@@ -65,6 +65,7 @@ private:
 
     void ScheduleDestruction(SceneObject& object, float delaySeconds);
     void DestroyDoomed();
+    void DestroyDoomedComponents();
     /// Destroys every top-level object at once; those that are kept across scenes only if asked.
     void Clear(bool includeKept);
     void CallDestroyHooks(SceneObject& object);
@@ -80,6 +81,7 @@ private:
     TickList _updates{&Component::_update, &Component::OnUpdate};
     TickList _physicsSteps{&Component::_physicsStep, &Component::OnPhysicsStep};
     std::vector<int> _doomed;
+    std::vector<Handle<Component>> _doomedComponents;
     std::vector<TimedDestruction> _timedDestructions;
 };
 
