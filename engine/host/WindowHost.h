@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Window;
+
 /// Runs a launch in a desktop window: feeds it the real clock and the player's input, and shows and sounds its frames.
 class WindowHost {
 public:
@@ -20,9 +22,9 @@ public:
     void Run(Application& app);
 
 private:
-    struct State;
+    class Loop;
 
-    std::unique_ptr<State> _state;
+    std::unique_ptr<Window> _window;
 };
 
 }  // namespace Engine

@@ -1,0 +1,5 @@
+#include "app/DesktopMain.h"
+
+int main(int argc, char** argv) {
+    return Launcher::DesktopMain(Launcher::Program::SdkSample, {argv, argv + argc});
+}
