@@ -1,0 +1,24 @@
+#include "app/Launch.h"
+
+#include "scenes/GameScenes.h"
+#include "services/local/LocalServices.h"
+
+namespace Launcher {
+namespace {
+
+std::vector<Engine::SceneDefinition> ScenesOf(Program program) {
+    if (program == Program::Game) return Scenes::GameScenes();
+    throw std::invalid_argument("this program has no scenes");
+}
+
+}  // namespace
+
+std::unique_ptr<Engine::Application> Launch(Program program, Engine::LaunchSettings settings) {
+    settings.scenes = ScenesOf(program);
+    auto app = std::make_unique<Engine::Application>(std::move(settings));
+    Services::Local::ProvideAll();
+    app->Start();
+    return app;
+}
+
+}  // namespace Launcher
