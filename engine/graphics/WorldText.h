@@ -8,7 +8,10 @@ namespace Engine {
 /// A label in the field, aligned on its object's position.
 class WorldText : public Renderer {
 public:
-    WorldText() { SetFontSize(4); }
+    WorldText() {
+        _block.style.outlineWidth = kOutlineWidth;
+        SetFontSize(4);
+    }
 
     const std::string& Text() const { return _block.Text(); }
     void SetText(std::string_view text) { _block.SetText(text); }
@@ -25,6 +28,8 @@ public:
 
 private:
     static constexpr float kWorldUnitsPerPoint = 0.06f;
+    /// Heavier than the interface's, as these labels are small and lie on busy pictures.
+    static constexpr float kOutlineWidth = 0.16f;
 
     TextBlock _block;
     float _fontSize = 0;

@@ -52,7 +52,8 @@ void Atlas::BeginFrame(float pixelsPerCanvasUnit) {
     if (_neededPages < 0) _neededPages = _pageCount;
     _oversampling = pixelsPerCanvasUnit < kCoarseScreenScale ? kCoarseOversampling : 1;
     const int step = StepOf(pixelsPerCanvasUnit * _oversampling);
-    if (std::exchange(_screenStep, step) != step || _pageCount > _neededPages + kSparePages) Clear();
+    const bool isCluttered = _hasSpilled || _pageCount > _neededPages + kSparePages;
+    if (std::exchange(_screenStep, step) != step || isCluttered) Clear();
 }
 
 const AtlasRegion& Atlas::SpriteRegion(Group group, const Sprite& sprite, float scale) {
@@ -99,6 +100,7 @@ void Atlas::Clear() {
     _uploads.clear();
     _pageCount = 0;
     _neededPages = -1;
+    _hasSpilled = false;
 }
 
 AtlasRegion Atlas::Add(Group group, const Bitmap& bitmap) {
@@ -127,6 +129,7 @@ Atlas::Shelf& Atlas::ShelfFor(Group group, glm::ivec2 size) {
     if (best && (isPageFull || best->height <= height * 3 / 2)) return *best;
 
     if (isPageFull) {
+        _hasSpilled |= group != Group::Large && pages.newestPage >= 0 && _neededPages >= 0;
         pages.newestPage = _pageCount++;
         pages.usedHeight = 0;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -80,7 +81,9 @@ private:
     int _pageCount = 0;
     /// The pages that the first frame after a fresh start needed; negative during that frame.
     int _neededPages = 0;
-    int _screenStep = 0;
+    /// Whether small pictures have run onto a further page since, which would break up the batches.
+    bool _hasSpilled = false;
+    std::optional<int> _screenStep;
     float _oversampling = 1;
 };
 
