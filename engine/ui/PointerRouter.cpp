@@ -136,7 +136,9 @@ void PointerRouter::End(const InputEvent& input) {
     if (!touch) return;
     touch->event.position = OnCanvas(input.position);
     const SceneObject* hit = touch->hit.Get();
-    if (!hit || !CanvasGroup::AllowsInput(*hit)) touch->event.isDragging = true;
+    const bool isStillHeard = std::ranges::all_of(
+        touch->pressed, [](const Handle<Component>& handler) { return handler && handler->IsRunning(); });
+    if (!hit || !isStillHeard || !CanvasGroup::AllowsInput(*hit)) touch->event.isDragging = true;
     const bool isClick = !touch->event.isDragging && touch->clickable &&
                          touch->clickable.Get() == NearestClickable(HitTest(input.position));
     Finish(touch);

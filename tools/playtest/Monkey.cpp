@@ -1,0 +1,50 @@
+#include "tools/playtest/Monkey.h"
+
+namespace Playtest {
+namespace {
+
+Vec2 AnyPoint(Session& session) {
+    const Vec2 size = session.GetApp().GetScreen().Size();
+    return {session.GetRandom().Range(0.0f, size.x), session.GetRandom().Range(0.0f, size.y)};
+}
+
+/// Covered and greyed ones too: a tap that should do nothing is worth trying.
+Vec2 AnyControl(Session& session) {
+    std::vector<Sight> controls = session.ListUi();
+    std::erase_if(controls, [](const Sight& sight) { return !sight.interactable || !sight.isOnScreen; });
+    if (controls.empty()) return AnyPoint(session);
+    return controls[session.GetRandom().Range(0, static_cast<int>(controls.size()))].rect.Centre();
+}
+
+void MakeMove(Session& session) {
+    Random& random = session.GetRandom();
+    const int roll = random.Range(0, 100);
+    if (roll < 60) {
+        session.TapAt(AnyControl(session));
+    } else if (roll < 80) {
+        session.TapAt(AnyPoint(session));
+    } else if (roll < 94) {
+        const Vec2 from = AnyPoint(session);
+        session.Drag(from, AnyPoint(session));
+    } else if (roll < 98) {
+        const Vec2 point = AnyControl(session);
+        session.HoldAt(point, random.Range(0.1f, 1.0f));
+    } else {
+        session.Pause();
+        session.Wait(random.Range(0.0f, 1.0f));
+        session.Resume();
+    }
+}
+
+}  // namespace
+
+void RunMonkey(Session& session, double seconds) {
+    const double end = session.Elapsed() + seconds;
+    session.Resume();
+    while (session.Elapsed() < end) {
+        MakeMove(session);
+        session.Wait(std::min<double>(session.GetRandom().Range(0.0f, 0.3f), end - session.Elapsed()));
+    }
+}
+
+}  // namespace Playtest
