@@ -46,16 +46,15 @@ public:
 private:
     class ActivityWatch;
 
+    void OnAttach() override;
     void OnCreate() override;
     void OnUpdate() override;
     void OnPhysicsStep() override;
 
-    void SetUpIfDue();
     void RestartIfDue();
 
     TaskPtr _root;
     std::map<std::string, Variable, std::less<>> _variables;
-    bool _isSetUp = false;
     bool _isInsideTask = false;
     bool _mustRestart = false;
     bool _hasFinished = false;

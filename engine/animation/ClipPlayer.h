@@ -46,7 +46,9 @@ private:
     };
 
     void Advance(float seconds);
+    /// The next time in the clip that must not be passed over.
     float NextStop(const BoundClip& clip) const;
+    void RestoreShown();
     /// False when hooks or listeners have cut the clip short.
     bool Show(BoundClip& clip);
     bool RaiseDueEvents(const AnimationClip& clip);
@@ -60,7 +62,6 @@ private:
     std::uint32_t _playCount = 0;
     float _time = 0;
     float _rate = 1;
-    bool _isAtStart = true;
     bool _hasEnded = false;
 };
 

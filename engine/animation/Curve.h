@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/json/JsonForm.h"
+
 namespace Engine {
 
 /// A value over time, given by keys and smooth between them. It never swings beyond two neighbouring keys, so two keys
@@ -32,6 +34,12 @@ public:
 private:
     std::vector<Key> _keys;
     std::vector<float> _slopes;
+};
+
+template <>
+struct JsonForm<Curve> {
+    static JsonValue Write(const Curve& curve);
+    static void Read(const JsonReader& json, Curve& curve);
 };
 
 }  // namespace Engine

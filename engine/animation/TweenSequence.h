@@ -11,7 +11,8 @@ namespace Engine {
 ///     pop.Append(Tweens::Scale(icon, 1.2f, 0.1f)).Append(Tweens::Scale(icon, 1, 0.05f));
 ///
 /// Give a member its delay and loops before adding it; one that loops forever plays once. An ease bends the time of the
-/// whole sequence: where it overshoots the sequence waits at its end, and each callback still comes once a loop.
+/// whole sequence: where it overshoots the sequence waits at its end, and each callback still comes once a loop
+/// (but not on the way back of a yoyo).
 class TweenSequence : public Tween {
 public:
     /// An empty sequence, which completes on its first update.

@@ -58,6 +58,16 @@ public:
     Vec2 Offset() const { return _local.centre; }
     void SetOffset(Vec2 offset);
     Shape WorldShape() const { return PlacedAt(Object().WorldPose()); }
+    /// Where the simulation has an active solid, which lags behind a moved object until the next step.
+    Shape SimulatedShape() const;
+
+    /// Visits the running components that are a `Listener`: those on its object, or else those on its body's. Says
+    /// whether there was one.
+    template <class Listener, class Visit>
+    bool ForEachListener(Visit visit) const {
+        return VisitListeners<Listener>(Object(), visit) ||
+               (&Owner() != &Object() && VisitListeners<Listener>(Owner(), visit));
+    }
 
 protected:
     Collider(const Shape& local, ColliderKind kind);
@@ -78,9 +88,21 @@ private:
     void NotePose() override;
     void FinishMotion() override;
 
+    template <class Listener, class Visit>
+    static bool VisitListeners(const SceneObject& object, Visit& visit) {
+        bool hasListener = false;
+        for (std::size_t i = 0; i < object.Components().size(); ++i) {
+            Component& component = *object.Components()[i];
+            auto* listener = component.IsRunning() ? dynamic_cast<Listener*>(&component) : nullptr;
+            if (listener) visit(*listener);
+            hasListener |= listener != nullptr;
+        }
+        return hasListener;
+    }
+
     Shape PlacedAt(const Pose& pose) const;
-    /// Where the simulation has a solid.
-    Shape SimulatedShape() const;
+    /// Ends the path with the stretch that the step has moved it, even if that is none.
+    void NoteStep();
     void Reattach();
     /// Brings a solid up to date with its object's pose and layer.
     void FollowObject();

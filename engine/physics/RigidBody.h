@@ -52,6 +52,7 @@ public:
 private:
     friend class Collider;
     friend class PhysicsWorld;
+    friend class TriggerSweeper;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -59,8 +60,9 @@ private:
 
     b2Body& Body();
     void ApplyMass();
-    /// Puts the body where the object is.
+    /// Puts the body where the object is, if something else has moved that.
     void FollowObject();
+    void TakeObjectPose();
     void BeforeStep();
     void AfterStep();
     void Interpolate(float shareOfStep);
@@ -73,12 +75,14 @@ private:
     std::size_t _place = 0;
     /// The object's pose when the two last agreed.
     Vec3 _position{0};
+    Vec3 _localPosition{0};
     std::uint32_t _revision = 0;
     /// Counts the times that something other than the simulation changed the object's pose, or its position.
     std::uint32_t _poseChanges = 0;
     std::uint32_t _teleports = 0;
-    /// From where the object is back to where it was a step ago, in its parent's space.
+    /// How far the last step moved it, in the world and in its parent's space.
     Vec2 _lastStep{0};
+    Vec2 _lastLocalStep{0};
     std::optional<Vec2> _destination;
     Vec2 _ownVelocity{0};
     bool _hasTweens = false;

@@ -21,8 +21,23 @@ struct Shape {
     bool IsCircle() const { return halfSize == Vec2(0); }
     /// How far it reaches from its centre.
     float Reach() const { return IsCircle() ? radius : glm::length(halfSize); }
+    Rect Bounds() const { return {centre - Reach(), centre + Reach()}; }
     bool operator==(const Shape&) const = default;
 };
+
+/// The vector turned as far as the x axis must turn to lie along `axis`, which has length 1.
+inline Vec2 Turned(Vec2 vector, Vec2 axis) {
+    return {axis.x * vector.x - axis.y * vector.y, axis.y * vector.x + axis.x * vector.y};
+}
+
+/// Undoes `Turned`.
+inline Vec2 TurnedBack(Vec2 vector, Vec2 axis) {
+    return Turned(vector, {axis.x, -axis.y});
+}
+
+inline bool IsFinite(Vec2 vector) {
+    return std::isfinite(vector.x) && std::isfinite(vector.y);
+}
 
 /// Zero or less when they touch; otherwise above zero and at most the distance between them.
 float Separation(const Shape& a, const Shape& b);
