@@ -5,12 +5,14 @@ namespace Engine {
 /// Hears of the object's deactivation even while the tree is disabled, when the tree's own hooks are silent.
 class BehaviourTree::ActivityWatch final : public Component {
 public:
-    explicit ActivityWatch(BehaviourTree& tree) : _tree(tree) {}
+    explicit ActivityWatch(BehaviourTree& tree) : _tree(&tree) {}
 
 private:
-    void OnDisable() override { _tree.Restart(); }
+    void OnDisable() override {
+        if (_tree) _tree->Restart();
+    }
 
-    BehaviourTree& _tree;
+    Handle<BehaviourTree> _tree;
 };
 
 void BehaviourTree::Restart() {

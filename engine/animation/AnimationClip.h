@@ -60,9 +60,11 @@ public:
     template <class T, class Set>
     AnimationClip& Property(std::string target, Curve value, Set set) {
         const auto bind = [set](SceneObject& object) -> Setter {
-            T* component = object.Get<T>();
+            const Handle<T> component = object.Get<T>();
             if (!component) throw std::logic_error(object.Path() + " lacks the component that a clip animates");
-            return [set, component](float now) { std::invoke(set, *component, now); };
+            return [set, component](float now) {
+                if (component) std::invoke(set, *component, now);
+            };
         };
         return AddTrack({std::move(target), Channel::Custom, std::move(value), bind});
     }

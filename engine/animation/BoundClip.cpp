@@ -35,7 +35,7 @@ BoundClip::BoundClip(const AnimationClip& clip, SceneObject& root) : _clip(clip)
     for (const auto& track : clip.Tracks()) {
         SceneObject& target = FindTarget(root, track.target);
         if (track.channel == Channel::Custom) {
-            _driven.push_back({&target, &track.curve, track.bind(target)});
+            _driven.push_back({&track.curve, track.bind(target)});
         } else {
             BindPose(track, target);
         }
@@ -50,7 +50,7 @@ void BoundClip::ShowPose(float time) {
         Place(moved, pose);
     }
     for (const Driven& driven : _driven) {
-        if (driven.object) driven.set(driven.curve->Evaluate(time));
+        driven.set(driven.curve->Evaluate(time));
     }
     Tell(_witnesses, &MotionWitness::NotePose);
 }
@@ -58,7 +58,7 @@ void BoundClip::ShowPose(float time) {
 void BoundClip::RestorePose() {
     for (const Moved& moved : _moved) Place(moved, moved.rest);
     for (const Driven& driven : _driven) {
-        if (driven.object) driven.set(driven.curve->Keys().back().value);
+        driven.set(driven.curve->Keys().back().value);
     }
 }
 

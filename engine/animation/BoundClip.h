@@ -39,7 +39,6 @@ private:
     };
 
     struct Driven {
-        Handle<SceneObject> object;
         const Curve* curve;
         AnimationClip::Setter set;
     };

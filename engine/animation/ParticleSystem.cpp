@@ -25,16 +25,16 @@ public:
 /// Stands in for the system among the graphics of a canvas.
 class ParticleSystem::OnCanvas final : public Graphic {
 public:
-    explicit OnCanvas(ParticleSystem& system) : _system(system) {}
+    explicit OnCanvas(ParticleSystem& system) : _system(&system) {}
 
-    Color GetColor() const override { return _system.startColor; }
-    void SetColor(const Color& color) override { _system.startColor = color; }
+    Color GetColor() const override { return _system->startColor; }
+    void SetColor(const Color& color) override { _system->startColor = color; }
     void Draw(DrawList& list, const Affine& place, float groupAlpha) override {
-        if (_system._isPlaying) _system.DrawParticles(list, place, groupAlpha);
+        if (_system && _system->_isPlaying) _system->DrawParticles(list, place, groupAlpha);
     }
 
 private:
-    ParticleSystem& _system;
+    Handle<ParticleSystem> _system;
 };
 
 template <class Visit>

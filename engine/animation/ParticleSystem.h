@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-/// What an effect looks like. Lengths are in the space of its object: world units in the field, canvas units on a canvas.
+/// What an effect looks like. Lengths are in the space of its object: world units in the field, canvas units on a
+/// canvas.
 struct ParticleSettings {
     /// Each particle draws its own value between the two.
     struct Range {
@@ -48,9 +49,9 @@ struct ParticleSettings {
     Curve alphaOverLife{{0, 1}, {0.6f, 1}, {1, 0}};
 };
 
-/// Shows a puff or stream of particles that move, turn and scale with its object. In the field it is a renderer like any
-/// other; under a canvas it draws at its place in the hierarchy. For an effect of several kinds of particle, put further
-/// systems on its children: playing, stopping and copying take those along.
+/// Shows a puff or stream of particles that move, turn and scale with its object. In the field it is a renderer like
+/// any other; under a canvas it draws at its place in the hierarchy. For an effect of several kinds of particle, put
+/// further systems on its children: playing, stopping and copying take those along.
 ///
 /// A particle is worked out from its age when it is drawn, so an effect that nobody draws only counts its time.
 class ParticleSystem final : public Renderer {

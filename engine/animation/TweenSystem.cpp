@@ -37,7 +37,8 @@ Tween TweenSystem::Make(TweenOwner owner) {
 TweenState* TweenSystem::Find(Tween tween) {
     if (tween._slot >= _slots.size()) return nullptr;
     Slot& slot = _slots[tween._slot];
-    return slot.generation == tween._generation && slot.state.IsAlive() && !HasEnded(slot.state) ? &slot.state : nullptr;
+    return slot.generation == tween._generation && slot.state.IsAlive() && !HasEnded(slot.state) ? &slot.state
+                                                                                                 : nullptr;
 }
 
 bool TweenSystem::IsPlaying(std::string_view id) const {

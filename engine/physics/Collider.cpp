@@ -50,7 +50,8 @@ Shape Collider::SimulatedShape() const {
     if (!_fixture) return WorldShape();
     const b2Transform& frame = _fixture->GetBody()->GetTransform();
     const Vec2 axis(frame.q.c, frame.q.s);
-    return {FromBox2d(frame.p) + Turned(_fixed.centre, axis), Turned(_fixed.axis, axis), _fixed.halfSize, _fixed.radius};
+    return {FromBox2d(frame.p) + Turned(_fixed.centre, axis), Turned(_fixed.axis, axis), _fixed.halfSize,
+            _fixed.radius};
 }
 
 void Collider::SetLocalShape(const Shape& local) {

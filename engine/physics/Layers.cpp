@@ -28,7 +28,8 @@ LayerMask Mask(std::initializer_list<std::string_view> names) {
 }
 
 void SetCollision(int layerA, int layerB, bool collide) {
-    if (!HasLayer(kAllLayers, layerA) || !HasLayer(kAllLayers, layerB)) throw std::out_of_range("No such physics layer");
+    if (!HasLayer(kAllLayers, layerA) || !HasLayer(kAllLayers, layerB))
+        throw std::out_of_range("No such physics layer");
     LaunchState<LayerTable>().SetMeets(layerA, layerB, collide);
     LaunchState<LayerTable>().SetMeets(layerB, layerA, collide);
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Application.h"
 
 namespace Engine::Physics {
 namespace {
@@ -20,7 +21,8 @@ void SearchCircle(Vec2 centre, float radius, LayerMask mask, Found found) {
     const Shape circle = Shape::Circle(centre, radius);
     PhysicsWorld::Current().ForSolidsIn(circle.Bounds(), mask, [&](Collider& solid) {
         const Shape shape = solid.SimulatedShape();
-        return Separation(circle, shape) > 0 || found(RayHit{&solid, shape.centre, glm::distance(centre, shape.centre)});
+        return Separation(circle, shape) > 0 ||
+               found(RayHit{&solid, shape.centre, glm::distance(centre, shape.centre)});
     });
 }
 

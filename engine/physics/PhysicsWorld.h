@@ -28,8 +28,8 @@ inline std::uint32_t RevisionBelow(const SceneObject* top, const SceneObject* ob
     return sum;
 }
 
-/// The launch's simulation, for this folder's own use. Box2D holds the bodies and the solids, and never calls game code,
-/// so anything may be changed at any time.
+/// The launch's simulation, for this folder's own use. Box2D holds the bodies and the solids, and never calls game
+/// code, so anything may be changed at any time.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Current();
@@ -68,7 +68,9 @@ private:
             Collider& solid = ColliderOf(*static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxy))->fixture);
             return !HasLayer(mask, solid.Object().Layer()) || visit(solid);
         }
-        float RayCastCallback(const b2RayCastInput& ray, int proxy) { return QueryCallback(proxy) ? ray.maxFraction : 0; }
+        float RayCastCallback(const b2RayCastInput& ray, int proxy) {
+            return QueryCallback(proxy) ? ray.maxFraction : 0;
+        }
 
         const b2BroadPhase& broadPhase;
         LayerMask mask;
