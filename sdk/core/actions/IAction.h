@@ -64,7 +64,9 @@ class IChainAction;
 template <>
 class IChainAction<void> : public virtual IContinuableAction<>, public virtual IFollowAction<> {};
 template <class T>
-class IChainAction : public virtual IContinuableAction<T>, public virtual IChainAction<>, public virtual IFollowAction<T> {
+class IChainAction : public virtual IContinuableAction<T>,
+                     public virtual IChainAction<>,
+                     public virtual IFollowAction<T> {
 public:
     /// Runs it and gives its result; false and a default result when it cannot run now.
     virtual bool TryInvoke(T& result) = 0;

@@ -87,7 +87,8 @@ public:
             return false;
         }
         auto entry = _dictionary.find(key);
-        if (entry == _dictionary.end()) entry = _dictionary.emplace(key, std::make_shared<LockKey<T>>(*this, key)).first;
+        if (entry == _dictionary.end())
+            entry = _dictionary.emplace(key, std::make_shared<LockKey<T>>(*this, key)).first;
         lockKey = entry->second;
         return lockKey->TryLock();
     }

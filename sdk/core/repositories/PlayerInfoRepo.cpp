@@ -103,7 +103,8 @@ int SessionId() {
     Facts& player = Player();
     const std::scoped_lock lock(player.mutex);
     if (!player.sessionId) {
-        player.sessionId = player.pool.Compute<int>(SessionIDKey, [](bool, int count) { return TruncateToInt(count + 1.0); });
+        player.sessionId =
+            player.pool.Compute<int>(SessionIDKey, [](bool, int count) { return TruncateToInt(count + 1.0); });
     }
     return *player.sessionId;
 }

@@ -45,7 +45,8 @@ double Yielded::AsReal() const {
 
     auto text = std::any_cast<std::string>(_value);
     const std::string_view separator = DeviceDecimalSeparator();
-    if (const auto point = text.find(separator); point != std::string::npos) text.replace(point, separator.size(), 1, '.');
+    if (const auto point = text.find(separator); point != std::string::npos)
+        text.replace(point, separator.size(), 1, '.');
     return Required(ParseDouble(text));
 }
 

@@ -19,8 +19,7 @@ class Yielded {
 public:
     Yielded() = default;
     template <class T>
-        requires(!std::same_as<T, Yielded>)
-    Yielded(T value) {
+    requires(!std::same_as<T, Yielded>) Yielded(T value) {
         if constexpr (std::convertible_to<T, std::shared_ptr<IEnumerator>>) {
             _value = std::shared_ptr<IEnumerator>(std::move(value));
         } else if constexpr (std::convertible_to<T, std::string_view>) {

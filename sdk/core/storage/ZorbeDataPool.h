@@ -69,14 +69,13 @@ public:
     template <class T, class Function>
     std::pair<bool, T> ComputeIfAbsent(const std::string& key, Function ifAbsent) {
         T result{};
-        const bool wasAbsent =
-            _cache.ComputeIfAbsent(key, [&] { return JsonUtil::ToJson(result = ifAbsent()); }).first;
+        const bool wasAbsent = _cache.ComputeIfAbsent(key, [&] { return JsonUtil::ToJson(result = ifAbsent()); }).first;
         return {wasAbsent, std::move(result)};
     }
 
     /// Hands a present value to the handler. One that does not read, or that the handler throws on, is removed.
     template <class T, class Handler>
-        requires std::is_void_v<std::invoke_result_t<Handler&, T>>
+    requires std::is_void_v<std::invoke_result_t<Handler&, T>>
     void ComputeIfPresent(const std::string& key, Handler ifPresent) {
         _cache.ComputeIfPresent(key, [&](const std::string& text) {
             if (!Quietly([&] { ifPresent(JsonUtil::FromJson<T>(text)); })) _cache.Remove(key);
@@ -86,8 +85,8 @@ public:
     /// Replaces a present value by `ifPresent(value)`, and gives true and the value as it was before. One that does
     /// not read is removed.
     template <class T, class Function>
-        requires(!std::is_void_v<std::invoke_result_t<Function&, T>>)
-    std::pair<bool, T> ComputeIfPresent(const std::string& key, Function ifPresent) {
+    requires(!std::is_void_v<std::invoke_result_t<Function&, T>>) std::pair<bool, T> ComputeIfPresent(
+        const std::string& key, Function ifPresent) {
         std::optional<T> before;
         const auto replace = [&](const std::string& text) {
             before = Read<T>(text);

@@ -76,7 +76,8 @@ std::string ZonedTime::Format(const char* pattern) const {
 }
 
 std::string ZonedTime::ToString() const {
-    std::string fraction = fmt::format(".{:0{}}", (local - chrono::floor<chrono::seconds>(local)).count(), kFractionDigits);
+    std::string fraction =
+        fmt::format(".{:0{}}", (local - chrono::floor<chrono::seconds>(local)).count(), kFractionDigits);
     fraction.erase(fraction.find_last_not_of(".0") + 1);
     const auto minutes = std::abs(offset.count());
     return fmt::format("{}{}{}{:02}:{:02}", Format("%04Y-%m-%dT%H:%M:%S"), fraction, offset.count() < 0 ? '-' : '+',

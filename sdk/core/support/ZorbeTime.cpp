@@ -17,7 +17,8 @@ std::int64_t CurrentTimeSec() {
 }
 
 std::int64_t CurrentTimeNano() {
-    return std::chrono::nanoseconds(floor<ZonedTime::Ticks>(std::chrono::steady_clock::now().time_since_epoch())).count();
+    return std::chrono::nanoseconds(floor<ZonedTime::Ticks>(std::chrono::steady_clock::now().time_since_epoch()))
+        .count();
 }
 
 std::string DateToString(const ZonedTime& date) {

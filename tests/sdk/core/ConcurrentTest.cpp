@@ -105,8 +105,9 @@ TEST(FConcurrentDict, ComputesStoreAndRemove) {
 }
 
 TEST(FConcurrentDict, AThrowingFunctionKeepsItsStoreAndFreesItsKey) {
-    FConcurrentDictionary<std::string, int> dict(KeyComparer<std::string>{
-        [](const auto& key) { return key.size(); }, [](const auto& a, const auto& b) { return ToLower(a) == ToLower(b); }});
+    FConcurrentDictionary<std::string, int> dict(
+        KeyComparer<std::string>{[](const auto& key) { return key.size(); },
+                                 [](const auto& a, const auto& b) { return ToLower(a) == ToLower(b); }});
     const auto fail = [&](bool, int) -> int {
         dict.Add("a", 7);
         throw std::runtime_error("stop");

@@ -50,7 +50,8 @@ TEST_F(StorageTest, OnlyANestedObjectOfASubclassCarriesItsTypeName) {
 
 TEST_F(StorageTest, ATypeNameCreatesOnlyARegisteredSubclassOfTheDeclaredType) {
     JsonUtil::RegisterSubclass<IJsonPolymorphic, Stranger>("Stranger", "Game");
-    for (const char* text : {R"([{"$type":"Stranger, Game"}])", R"([{"$type":"Art.Circle, Game"}])", R"([{"$type":1}])"}) {
+    for (const char* text :
+         {R"([{"$type":"Stranger, Game"}])", R"([{"$type":"Art.Circle, Game"}])", R"([{"$type":1}])"}) {
         EXPECT_THROW(JsonUtil::FromJson<Shapes>(text), JsonError);
     }
 }
@@ -90,7 +91,8 @@ TEST_F(StorageTest, ThePoolKeepsItsStoredFormAcrossAStopAndALaunch) {
     Pool().Save<std::string>("s", "word");
     Pool().Save("t", ZonedTime::Now());
     _app->SetFocused(false);
-    EXPECT_EQ(Files::Read(PathOf("Sdk/Data.txt")), R"({"n":"3","s":"\"word\"","t":"\"2024-03-05T23:30:00.25+01:00\""})");
+    EXPECT_EQ(Files::Read(PathOf("Sdk/Data.txt")),
+              R"({"n":"3","s":"\"word\"","t":"\"2024-03-05T23:30:00.25+01:00\""})");
 
     Launch();
     EXPECT_EQ(Pool().GetOrDefault("n", 0), 3);
