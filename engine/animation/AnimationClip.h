@@ -41,8 +41,10 @@ public:
         std::string name;
     };
 
+    /// A second in which nothing happens.
+    AnimationClip() : AnimationClip(1) {}
     /// Throws unless the length is above 0.
-    explicit AnimationClip(float length = 1);
+    explicit AnimationClip(float length);
 
     /// Added to the local position.
     AnimationClip& X(std::string target, Curve offset);

@@ -1,5 +1,4 @@
 #include "engine/ai/BehaviourTree.h"
-
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -57,7 +56,8 @@ protected:
 };
 
 TEST_F(BehaviourTreeTest, CompositesRunTheirChildren) {
-    EXPECT_EQ(RunTree(MakeTask<SequenceTask>(Leaf('a', "RS"), Leaf('b', "F"), Leaf('c', "S")), 5), "a( a a a) b( b b) ");
+    EXPECT_EQ(RunTree(MakeTask<SequenceTask>(Leaf('a', "RS"), Leaf('b', "F"), Leaf('c', "S")), 5),
+              "a( a a a) b( b b) ");
     EXPECT_EQ(RunTree(MakeTask<SelectorTask>(Leaf('a', "F"), Leaf('b', "S"), Leaf('c', "S")), 5), "a( a a) b( b b) ");
     EXPECT_EQ(RunTree(MakeTask<ParallelTask>(Leaf('a', "S"), Leaf('b', "RS")), 5), "a( a a) b( b b b) ");
     EXPECT_EQ(RunTree(MakeTask<ParallelTask>(Leaf('a', "R"), Leaf('b', "F")), 5), "a( a b( b b) a) ");

@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "tests/support/EngineTest.h"
 
 namespace Engine {

@@ -1,7 +1,6 @@
-#include "engine/animation/Curve.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/animation/Curve.h"
 #include "engine/animation/Ease.h"
 #include "engine/base/json/Json.h"
 

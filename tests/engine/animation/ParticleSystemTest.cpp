@@ -1,5 +1,4 @@
 #include "engine/animation/ParticleSystem.h"
-
 #include "engine/graphics/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,9 +13,9 @@ protected:
 
     int DrawnQuads() {
         Drawable::BuildFrame(_list);
-        return static_cast<int>(std::ranges::count_if(_list.Vertices(), [](const DrawList::Vertex& vertex) {
-                   return vertex.color[0] == 255 && vertex.color[3] > 0;
-               })) /
+        return static_cast<int>(std::ranges::count_if(
+                   _list.Vertices(),
+                   [](const DrawList::Vertex& vertex) { return vertex.color[0] == 255 && vertex.color[3] > 0; })) /
                4;
     }
 

@@ -74,7 +74,7 @@ TEST_F(TriggerTest, ContactsAreDroppedOnceEitherSideIsGone) {
     const Action destroy = [](SceneObject& object) { object.Destroy(); };
     const Action reuse = [](SceneObject& object) {
         object.SetActive(false);
-        object.SetPosition({0, 50, 0});
+        object.SetPosition({0, 10 * object.InstanceId(), 0});
         object.SetActive(true);
     };
     for (const Action remove : {pool, destroy, reuse}) {
