@@ -3,6 +3,7 @@
 #include "game/core/DataController.h"
 #include "game/core/GameAssets.h"
 #include "game/core/audio/AudioController.h"
+#include "game/monetization/iap/IAPManager.h"
 #include "scenes/LoaderScene.h"
 
 namespace Scenes {
@@ -18,6 +19,12 @@ void BuildAudio(SceneObject& root) {
     root.AddChild("AudioController").Add<Audio::AudioController>()._audioConfig = &GameAssets::Get().audioConfig;
 }
 
+void BuildPurchases(SceneObject& root) {
+    auto& manager = root.AddChild("IAPManager").Add<IAP::IAPManager>();
+    manager._IAPConfig = GameAssets::Get().configs.IAPConfig.get();
+    manager._playerDataHolder = &GameAssets::Get().playerDataHolder;
+}
+
 }  // namespace
 
 std::vector<SceneDefinition> GameScenes() {
@@ -28,6 +35,7 @@ std::vector<SceneDefinition> GameScenes() {
 void BuildGameScene(SceneObject& root) {
     BuildDataController(root);
     BuildAudio(root);
+    BuildPurchases(root);
 }
 
 }  // namespace Scenes

@@ -14,7 +14,7 @@ void BannerSafeArea::ScaleWithBanner() {
 
     if (isVisible) {
         const float shareOfScreen = AdBridge::GetBannerHeight() / App().GetScreen().Size().y;
-        Panel->SetOffsetMin({0, shareOfScreen * ui->MainCanvasRect().Size().y});
+        Panel->SetOffsetMin({0, shareOfScreen * ui->MainCanvasRect->Size().y});
     } else {
         Panel->SetOffsetMin({Panel->OffsetMin().x, 0});
     }
