@@ -18,7 +18,7 @@ struct State {
     bool hasStartEnded = false;
 };
 
-/// The events that wait for the start. Each looks once a second whether it has ended.
+/// The events that wait for the start, oldest first. Each looks once a second whether it has ended.
 class HeldEvents {
 public:
     HeldEvents() {
@@ -27,6 +27,10 @@ public:
 
     void Hold(std::string name, std::vector<Parameter> parameters) {
         _events.push_back({std::move(name), std::move(parameters), Time::RealNow()});
+    }
+
+    void ReleaseAll() {
+        for (const Event& event : std::exchange(_events, {})) ZbFirebase::LogEvent(event.name, event.parameters);
     }
 
 private:
@@ -41,16 +45,13 @@ private:
     };
 
     void ReleaseDue() {
-        for (auto event = _events.begin(); event != _events.end();) {
-            const int waits = static_cast<int>((Time::RealNow() - event->heldAt) / kWaitSeconds);
-            const bool looksNow = std::exchange(event->waits, waits) < waits;
-            if (looksNow && (ZbFirebase::IsFirebaseInitSuccess() || waits >= kMaxWaits)) {
-                ZbFirebase::LogEvent(event->name, event->parameters);
-                event = _events.erase(event);
-            } else {
-                ++event;
-            }
+        bool isAnyLooking = false;
+        for (Event& event : _events) {
+            const int waits = static_cast<int>((Time::RealNow() - event.heldAt) / kWaitSeconds);
+            isAnyLooking |= std::exchange(event.waits, waits) < waits;
         }
+        if (isAnyLooking && ZbFirebase::IsFirebaseInitSuccess()) ReleaseAll();
+        std::erase_if(_events, [](const Event& event) { return event.waits >= kMaxWaits; });
     }
 
     std::vector<Event> _events;
@@ -99,11 +100,10 @@ void ZbFirebase::LogEvent(std::string_view name, std::span<const Parameter> adPa
 }
 
 void ZbFirebase::LogEventAsync(std::string name, std::vector<Parameter> adParameters) {
-    if (IsFirebaseInitSuccess()) {
-        LogEvent(name, adParameters);
-    } else {
-        LaunchState<HeldEvents>().Hold(std::move(name), std::move(adParameters));
-    }
+    HeldEvents& held = LaunchState<HeldEvents>();
+    held.Hold(std::move(name), std::move(adParameters));
+    // Earlier events that have yet to notice go first, so that the order holds.
+    if (IsFirebaseInitSuccess()) held.ReleaseAll();
 }
 
 void ZbFirebase::SetUserProperty(std::string_view name, std::string_view property) {
