@@ -1,10 +1,10 @@
 #include "services/local/LocalDevice.h"
 
+#include <fstream>
+
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
 #include <unistd.h>
-
-#include <fstream>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"

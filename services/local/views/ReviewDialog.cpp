@@ -16,8 +16,8 @@ void ShowReviewDialog(const std::function<void()>& onClose) {
         for (int star = -2; star <= 2; ++star) {
             body.AddChild("Star").Place(Anchor::kTop, {star * 136, -170}, {128, 128}).Add<Image>("icons/rating_gold");
         }
-        AddPlainText(AddLine(body, "Notice", 320, 120), "On a phone the store asks for your review here. Nothing is sent.",
-                     38, kRow);
+        AddPlainText(AddLine(body, "Notice", 320, 120),
+                     "On a phone the store asks for your review here. Nothing is sent.", 38, kRow);
 
         const auto close = [view = Handle<SceneObject>(&canvas.Object()), onClose] {
             if (!view || !view->IsActive()) return;

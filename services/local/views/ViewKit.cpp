@@ -61,7 +61,8 @@ RectTransform& AddLine(RectTransform& parent, std::string name, float depth, flo
 }
 
 Text& AddHeading(RectTransform& rect, std::string_view text, float size) {
-    return rect.Add<Text>(text, TextStyle{.fontSize = size, .wrap = true, .minFontSize = kSmallestFont, .richText = false});
+    return rect.Add<Text>(text,
+                          TextStyle{.fontSize = size, .wrap = true, .minFontSize = kSmallestFont, .richText = false});
 }
 
 Text& AddPlainText(RectTransform& rect, std::string_view text, float size, const Color& color) {
