@@ -1,7 +1,6 @@
-#include "app/DesktopMain.h"
-
 #include <gmock/gmock.h>
 
+#include "app/DesktopMain.h"
 #include "engine/base/Assets.h"
 #include "engine/base/FolderLock.h"
 #include "engine/base/TemporaryFolder.h"
@@ -40,7 +39,8 @@ TEST_F(DesktopMainTest, WhatStopsTheStartIsOneLineAndAFailingStatus) {
 }
 
 TEST_F(DesktopMainTest, MissingAssetsStopTheLaunchBeforeItsFirstFrame) {
-    EXPECT_THROW(Launch(Program::Game, {.dataFolder = _folder.Path(), .assetRoot = _folder.Path()}), Engine::AssetError);
+    EXPECT_THROW(Launch(Program::Game, {.dataFolder = _folder.Path(), .assetRoot = _folder.Path()}),
+                 Engine::AssetError);
     EXPECT_FALSE(Engine::Application::Exists());
 }
 
