@@ -5,6 +5,7 @@
 #include "game/core/audio/AudioController.h"
 #include "game/monetization/iap/IAPManager.h"
 #include "scenes/LoaderScene.h"
+#include "scenes/ui/Interface.h"
 
 namespace Scenes {
 namespace {
@@ -36,6 +37,7 @@ void BuildGameScene(SceneObject& root) {
     BuildDataController(root);
     BuildAudio(root);
     BuildPurchases(root);
+    BuildInterface(root);
 }
 
 }  // namespace Scenes
