@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include "scenes/GameScenes.h"
+#include "sdk/core/sample/SampleScene.h"
 #include "services/local/LocalServices.h"
 
 namespace Launcher {
@@ -8,7 +9,7 @@ namespace {
 
 std::vector<Engine::SceneDefinition> ScenesOf(Program program) {
     if (program == Program::Game) return Scenes::GameScenes();
-    throw std::invalid_argument("this program has no scenes");
+    return {{"SampleScene", Zorbe::Sample::BuildSampleScene}};
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 
 namespace Engine {
 
+Rect SafeAreaFitter::GetSafeArea() const {
+    return App().GetScreen().SafeArea();
+}
+
 void SafeAreaFitter::OnCreate() {
     Panel = &GetRect();
     Refresh();
@@ -12,7 +16,7 @@ void SafeAreaFitter::OnCreate() {
 
 void SafeAreaFitter::Refresh() {
     const Rect area = PlayArea::Current().pixels;
-    const Rect safe = App().GetScreen().SafeArea().Intersection(area);
+    const Rect safe = GetSafeArea().Intersection(area);
     if (!safe.IsEmpty()) {
         const Vec2 min = (safe.min - area.min) / area.Size();
         const Vec2 max = (safe.max - area.min) / area.Size();

@@ -12,6 +12,8 @@ public:
     RectTransform* Panel = nullptr;
 
 protected:
+    /// The part of the screen to keep to, in pixels.
+    virtual Rect GetSafeArea() const;
     /// After each refresh: when the fitter is created, and then every frame.
     virtual void OnRefreshed() {}
 

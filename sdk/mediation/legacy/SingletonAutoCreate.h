@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include <boost/core/demangle.hpp>
-
+#include "engine/base/ClassName.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
 #include "sdk/Namespace.h"
@@ -17,8 +14,7 @@ public:
     static T& Instance() {
         Handle<T>& instance = LaunchState<Handle<T>>();
         if (!instance) {
-            const std::string qualifiedName = "::" + boost::core::demangle(typeid(T).name());
-            SceneObject& object = SceneObject::Create(qualifiedName.substr(qualifiedName.rfind(':') + 1));
+            SceneObject& object = SceneObject::Create(ClassName(typeid(T)));
             instance = &object.Add<T>();
             object.KeepAcrossScenes();
         }
