@@ -64,7 +64,9 @@ void AddButton(RectTransform& grid, const ButtonColors& colors, const Operation&
     RectTransform& face = button.AddChild("Face");
     face.Add<Image>("ui/button_face", colors.face);
     face.AddChild("Shine").Add<Image>("ui/button_shine");
-    face.AddChild("Label").Stretch({20, 0, 20, 10}).Add<Text>(operation.name, TextStyle{.fontSize = 34, .minFontSize = 28});
+    face.AddChild("Label")
+        .Stretch({20, 0, 20, 10})
+        .Add<Text>(operation.name, TextStyle{.fontSize = 34, .minFontSize = 28});
     button.Add<PressedFace>(face);
 }
 
