@@ -1,0 +1,133 @@
+#include "engine/ui/Text.h"
+#include "game/ui/cards/CardPreview.h"
+#include "game/ui/cards/CardProgress.h"
+#include "game/ui/cards/CardSlot.h"
+#include "game/ui/cards/CardsScreen.h"
+#include "game/ui/cards/GachaCardPopup.h"
+#include "game/ui/menu/MainMenuScreen.h"
+#include "tests/game/ui/ScreensTest.h"
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+
+class CardsScreenTest : public ScreensTest {
+protected:
+    void OpenCards(int diamonds, std::string_view cardsSave = "{}") {
+        StartAsVeteran(fmt::format(R"("currencyData": {{"_diamond": {}}}, "cardsSaveData": {},)", diamonds, cardsSave));
+        ASSERT_TRUE(Play("tap NavBar/CARDS \n wait 1"));
+    }
+
+    static CardsScreen& Page() { return Ui().MainMenu().CardsScreen(); }
+    static const CardConfigs& Cards() { return Configs().cardConfigs; }
+    static const BigInteger& Diamonds() { return Saved().currencyData.Diamond(); }
+
+    static int CopiesNeeded() {
+        int total = 0;
+        for (const auto& [card, count] : Page().GetRemainingCardCount()) total += count;
+        return total;
+    }
+
+    static std::vector<CardEnum> Slots(int count) {
+        std::vector<CardEnum> cards;
+        for (int i = 0; i < count; ++i) cards.push_back(Page()._cardSlots[i]->GetCardID());
+        return cards;
+    }
+};
+
+constexpr std::string_view kThreeWorn = R"({"openedSlot": 3, "acitveCards": [0, 1, 2],
+    "cardUnlocked": {"Power": {"cardID": 0}, "AttackSpeed": {"cardID": 1}, "Health": {"cardID": 2}}})";
+
+TEST_F(CardsScreenTest, ASingleBuyTakesItsPriceAndTurnsTheCardOver) {
+    OpenCards(0);
+    EXPECT_FALSE(IsUsable("_buyCardBtn"));
+    Saved().currencyData.SetDiamond(Cards().cardUnlockCost);
+    ASSERT_TRUE(Play("tap _buyCardBtn \n absent NewCardPopup/_cardIcon \n until NewCardPopup/_cardIcon 2"));
+    EXPECT_EQ(Diamonds(), 0);
+    ASSERT_EQ(Saved().cardsSaveData.cardUnlocked.size(), 1);
+    const CardData& card = Cards().GetCardData(Saved().cardsSaveData.cardUnlocked.begin()->first);
+    EXPECT_EQ(TextOf("NewCardPopup/_cardNameTxt"), card.Title);
+    EXPECT_EQ(TextOf("_rarityTxt"), EnumName(card.Rarity));
+    ASSERT_TRUE(Play("tap _claimBtn \n absent NewCardPopup"));
+}
+
+TEST_F(CardsScreenTest, DrawsFillTheCollectionExactlyAndThenNothingIsSold) {
+    OpenCards(10'000'000);
+    const int before = CopiesNeeded();
+    ASSERT_TRUE(Play("tap _gachaCardBtn \n wait 12"));
+    EXPECT_EQ(CopiesNeeded(), before - Cards().gachaAmount);
+    for (const CardPreview* preview : Ui().GachaCardPopup->_cardPreviews)
+        EXPECT_EQ(preview->_newText->GetText(), "New");
+
+    const CardEnum known = Ui().GachaCardPopup->_cardPreviews[0]->GetCardID();
+    CardProgress::GrantCopy(known);
+    Raise(EventName::GACHA_CARD_UNLOCK, std::vector{known});
+    EXPECT_FALSE(Ui().GachaCardPopup->IsNewCard(known));
+
+    while (CopiesNeeded() > 0) Page().BuyGachaCard();
+    ASSERT_TRUE(Play("tap _closeButton \n absent _buyCardBtn \n absent _gachaCardBtn"));
+    for (const auto& [card, owned] : Saved().cardsSaveData.cardUnlocked) {
+        EXPECT_EQ(std::pair(owned.level, owned.amountLevel), std::pair(Cards().MaxLevel(), 0));
+    }
+
+    const std::string save = State().Text();
+    Page().BuyGachaCard();
+    Page().BuyNewCard();
+    Page().ForceBuyNewCard(-1);
+    Page().ForceBuyNewCard(static_cast<int>(CardEnum::MaxCardCount));
+    EXPECT_EQ(State().Text(), save);
+    EXPECT_EQ(Testing::TestLog().Count("No card is left") + Testing::TestLog().Count("has no data"), 2);
+}
+
+TEST_F(CardsScreenTest, ACardThatIsNotOwnedCannotBeEquipped) {
+    OpenCards(0);
+    ASSERT_TRUE(Play("tap _cardInventoryScrollView/Power \n wait 0.3"));
+    EXPECT_FALSE(IsUsable("_equipBtn"));
+    Raise(EventName::ADD_ACTIVE_CARD, CardEnum::Power);
+    ASSERT_TRUE(Play("tap _equipBtn \n tap CardDetailsPopup/_closeBtn"));
+    EXPECT_THAT(Saved().cardsSaveData.acitveCards, testing::IsEmpty());
+}
+
+TEST_F(CardsScreenTest, RemovingClosesTheGapAndTheOrderSurvivesALaunch) {
+    using enum CardEnum;
+    OpenCards(0, kThreeWorn);
+    ASSERT_TRUE(Play("tap _cardSlots0 \n wait 0.3 \n tap _removeBtn"));
+    EXPECT_THAT(Slots(3), ElementsAre(AttackSpeed, Health, None));
+    ASSERT_TRUE(Play("tap _cardInventoryScrollView/Power \n wait 0.3 \n tap _equipBtn \n expect Power/_tickMark"));
+
+    Relaunch();
+    EXPECT_THAT(Slots(3), ElementsAre(AttackSpeed, Health, Power));
+
+    while (CardProgress::Level(Health) == 0) Ui().ForceUnlockCard(static_cast<int>(Health));
+    EXPECT_EQ(Page()._cardSlots[1]->_starText->GetText(), "2");
+}
+
+TEST_F(CardsScreenTest, SlotsAreBoughtOneAfterAnotherAtRisingPrices) {
+    OpenCards(149);
+    ASSERT_TRUE(Play("absent _cardSlots2 \n tap _cardSlots1 \n wait 1"));
+    EXPECT_EQ(TextOf("_cardSlots2/_costTxt"), "<sprite index=0>100");
+    ASSERT_TRUE(Play("tap _cardSlots2"));
+    EXPECT_EQ(Diamonds(), 99);
+    EXPECT_EQ(Saved().cardsSaveData.openedSlot, 2);
+}
+
+TEST_F(CardsScreenTest, TheTutorialKeepsTheGiftForACardAndAlwaysLeavesAWayOut) {
+    StartAsVeteran(R"("currencyData": {"_diamond": 1000},)");
+    Raise(EventName::TUTORIAL_CARD);
+    ASSERT_TRUE(Play("tap NavBar/CARDS \n until FreeRewardPopup 2 \n wait 0.6 \n tap _claimBtn \n wait 2.5"));
+    const BigInteger before = Diamonds();
+    ASSERT_TRUE(Play("tap _gachaCardBtn \n tap _cardSlots1 \n absent GachaCardPopup"));
+    EXPECT_EQ(Diamonds(), before);
+
+    ASSERT_TRUE(Play("tap _cardInventoryScrollView/Power \n wait 0.3 \n tap CardDetailsPopup/_closeBtn"));
+    Ui().ForceUnlockCard(static_cast<int>(CardEnum::Power));
+    ASSERT_TRUE(
+        Play("wait 0.1 \n tap _claimBtn \n wait 0.6 \n tap _cardInventoryScrollView/Power \n wait 0.6 \n"
+             "absent CardDetailsPopup/_closeBtn \n tap _equipBtn \n wait 0.1 \n tap _cardSlots1"));
+    EXPECT_EQ(Saved().cardsSaveData.openedSlot, 2);
+}
+
+}  // namespace
+
+}  // namespace Game

@@ -1,0 +1,152 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/flow/GamePlayController.h"
+#include "game/ui/battle/LosePopup.h"
+#include "game/ui/battle/PausePopup.h"
+#include "game/ui/widgets/CurrencyCollectEffect.h"
+#include "tests/game/ui/ScreensTest.h"
+
+namespace Game {
+namespace {
+
+using PopupControlTest = ScreensTest;
+
+TEST_F(PopupControlTest, APopupHidesOnlyThePopupUnderItAndGoingBackStopsAtTheBottom) {
+    StartAsVeteran();
+    Raise(EventName::SETTING);
+    Raise(EventName::RATE_GAME);
+    Raise(EventName::RATE_GAME);
+    EXPECT_EQ(Stack(), "MainMenuScreen (SettingPopup) RatePopup");
+    Raise(EventName::BACK_TO_PRRVIOUS_STATE);
+    EXPECT_EQ(Stack(), "MainMenuScreen SettingPopup");
+    Raise(EventName::BACK_TO_PRRVIOUS_STATE);
+    Raise(EventName::BACK_TO_PRRVIOUS_STATE);
+    EXPECT_EQ(Stack(), "MainMenuScreen");
+}
+
+TEST_F(PopupControlTest, TheBattleComesOnBlackWithInputOffAndAReplayReplacesIt) {
+    StartAsVeteran();
+    Raise(EventName::NEW_GAME, 1);
+    Player().Wait(0.15);
+    EXPECT_EQ(Stack(), "MainMenuScreen");
+    Player().Wait(0.1);
+    EXPECT_EQ(Stack(), "(MainMenuScreen) GameplayScreen");
+    EXPECT_EQ(Ui()._transitionImage->Alpha(), 1);
+    EXPECT_FALSE(IsInputOn());
+    Player().Wait(0.3);
+    EXPECT_TRUE(IsInputOn());
+
+    Ui().ShowLose();
+    Ui().LosePopup->OnClickbtnReplay();
+    EXPECT_EQ(Stack(), "(MainMenuScreen)");
+    Player().Wait(0.6);
+    EXPECT_EQ(Stack(), "(MainMenuScreen) GameplayScreen");
+    EXPECT_EQ(Run().level, 1);
+}
+
+TEST_F(PopupControlTest, AClearedTransitionNeverReachesItsBlackMoment) {
+    StartAsVeteran();
+    bool wasBlack = false;
+    Ui().PlayTransition([&] { wasBlack = true; });
+    Player().Wait(0.1);
+    Ui().ClearTransition();
+    Player().Wait(1);
+    EXPECT_FALSE(wasBlack);
+    EXPECT_EQ(Ui()._transitionImage->Alpha(), 0);
+}
+
+TEST_F(PopupControlTest, TheEndOfALevelSwitchesTheControlsOffOnlyWhenAnotherWillStart) {
+    StartStandoff();
+    Run().isAllowCheckEndLevel = false;
+    Raise(EventName::LEVEL_END, true);
+    EXPECT_TRUE(IsUsable("btnPause"));
+
+    Run().isAllowCheckEndLevel = true;
+    Raise(EventName::LEVEL_END, true);
+    EXPECT_FALSE(IsUsable("btnPause"));
+    Player().WaitUntil("\"STAGE 2\"", 5);
+    EXPECT_TRUE(IsUsable("btnPause"));
+}
+
+TEST_F(PopupControlTest, LeavingWithCrownsAsksFirstAndTheBattleStaysPausedThroughout) {
+    StartStandoff();
+    Run().SetCrown(120);
+    ASSERT_TRUE(Play("tap btnPause \n wait 0.3 \n tap btnHome \n wait 0.3"));
+    EXPECT_EQ(Stack(), "(MainMenuScreen) GameplayScreen (PausePopup) QuitSessionPopup");
+    EXPECT_EQ(TextOf("_rewardCrownTxt"), "120");
+    EXPECT_TRUE(BehaviourBase::Gameplay().IsPaused());
+
+    ASSERT_TRUE(Play("tap QuitSessionPopup/_closeBtn \n wait 0.3"));
+    EXPECT_TRUE(BehaviourBase::Gameplay().IsPaused());
+    ASSERT_TRUE(Play("tap btnResume"));
+    EXPECT_FALSE(BehaviourBase::Gameplay().IsPaused());
+
+    ASSERT_TRUE(
+        Play("tap btnPause \n wait 0.3 \n tap btnHome \n wait 0.3 \n tap _continueBtn \n until MainMenuScreen 1"));
+    EXPECT_EQ(Saved().currencyData.Crown(), 120);
+}
+
+TEST_F(PopupControlTest, ThePausePopupsReplayRestartsTheLevelUnpaused) {
+    StartStandoff();
+    ASSERT_TRUE(Play("tap btnPause \n wait 0.3"));
+    Ui().PausePopup->OnClickbtnReplay();
+    EXPECT_FALSE(BehaviourBase::Gameplay().IsPaused());
+    EXPECT_EQ(Run().levelData->timeStart, Time::Now());
+    ASSERT_TRUE(Play("absent PausePopup \n tap btnPause \n wait 0.3 \n tap btnResume"));
+    EXPECT_EQ(Stack(), "(MainMenuScreen) GameplayScreen");
+}
+
+TEST_F(PopupControlTest, TheRewardDoublesTheCrownsOnceAndAFailedAdLeavesThePopup) {
+    GiveServices(R"({"adFill": false})");
+    StartStandoff();
+    Ui().ShowLose();
+    EXPECT_FALSE(IsUsable("_rewardBtn"));
+    Run().SetCrown(150);
+    Ui().ShowLose();
+    ASSERT_TRUE(Play("wait 0.3 \n tap _rewardBtn \n until Toast 5 \n expect LosePopup"));
+    EXPECT_TRUE(IsInputOn());
+    EXPECT_EQ(Run().Crown(), 150);
+
+    GiveServices("{}");
+    _session.reset();
+    StartStandoff();
+    Run().SetCrown(150);
+    Ui().ShowLose();
+    ASSERT_TRUE(Play("wait 0.3 \n tap _rewardBtn \n until Ad/close 5 \n wait 3.1 \n tap Ad/close \n absent LosePopup"));
+    EXPECT_FALSE(IsInputOn());
+    Player().WaitUntil("MainMenuScreen", 5);
+    EXPECT_EQ(Saved().currencyData.Crown(), 300);
+}
+
+TEST_F(PopupControlTest, TheCollectEffectCountsUpByLandingsAndAlwaysCompletes) {
+    struct Case {
+        double to;
+        std::vector<std::string> texts;
+    };
+    StartAsVeteran();
+    const CollectAnchor anchor = Ui().GetMenuStarCollectEffectPos();
+    for (const Case& c : {Case{102, {"101", "102"}}, Case{100.5, {"100"}}, Case{100, {"100"}}, Case{40, {"40"}}}) {
+        anchor.text->SetText("");
+        int completions = 0;
+        Handle<CurrencyCollectEffect> effect = &Ui().GetCurrencyCollectEffect();
+        effect->SetData(anchor.rect, anchor.text, 100, c.to, CurrencyType::Star, [&] { ++completions; });
+        effect->Play();
+        EXPECT_FALSE(IsInputOn());
+
+        std::vector<std::string> texts;
+        // Short frames, so that two landings never fall into one.
+        for (int frame = 0; frame < 1000 && effect; ++frame) {
+            Player().GetApp().Frame(0.005f);
+            const std::string& text = anchor.text->GetText();
+            if (!text.empty() && (texts.empty() || texts.back() != text)) texts.push_back(text);
+        }
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(completions, 1);
+        EXPECT_TRUE(IsInputOn());
+        EXPECT_FALSE(effect);
+    }
+}
+
+}  // namespace
+
+}  // namespace Game
