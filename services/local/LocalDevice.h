@@ -7,7 +7,7 @@
 namespace Services::Local {
 
 /// The desktop, seen as a phone. An address that is opened is only shown, so that nothing leaves the machine.
-class LocalDevice final : public DeviceService {
+class LocalDevice : public DeviceService {
 public:
     explicit LocalDevice(const LocalSettings& settings);
 

@@ -29,7 +29,7 @@ struct StoreListing {
 BOOST_DESCRIBE_STRUCT(StoreListing, (), (currency, currencySign, products))
 
 std::vector<Product> LoadListedProducts() {
-    const auto listing = App().GetAssets().Load<StoreListing>("LocalStore");
+    const auto listing = App().GetAssets().Load<StoreListing>("local_store");
     std::vector<Product> products;
     for (const auto& [id, listed] : listing.products) {
         products.push_back({.id = id,

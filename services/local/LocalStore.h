@@ -6,7 +6,7 @@
 
 namespace Services::Local {
 
-/// A store that charges nothing. Its titles and prices are the data asset `LocalStore`, which stands for the listing
+/// A store that charges nothing. Its titles and prices are the data asset `local_store`, which stands for the listing
 /// that a real store keeps on its side.
 class LocalStore final : public StoreService, private StoreController, private StoreExtensions {
 public:

@@ -1,0 +1,142 @@
+#include "engine/base/Preferences.h"
+#include "services/AdService.h"
+#include "tests/sdk/facades/AdsTest.h"
+
+namespace Testing {
+namespace {
+
+using Services::AdFormat;
+using Services::AdService;
+using testing::StartsWith;
+
+class AdAdapterTest : public AdsTest {
+protected:
+    /// From now on, the whole seconds from each answer to a load of that format to the next.
+    void TimeLoads(AdFormat format) {
+        const auto note = [this](const auto&) {
+            const double last = std::exchange(_lastAnswer, Time::RealNow());
+            if (last > 0) _gaps.push_back(static_cast<int>(std::lround(_lastAnswer - last)));
+        };
+        Service<AdService>().Events(format).loaded.Add(note);
+        Service<AdService>().Events(format).loadFailed.Add(note);
+    }
+    Lines Pay(const std::string& network, const std::string& placement, double revenue) {
+        _analytics.Take();
+        const Services::AdInfo ad{"unit", network, placement, "", "app_open", revenue};
+        Service<AdService>().Events(AdFormat::AppOpen).revenuePaid(&ad);
+        return _analytics.Take();
+    }
+
+    std::vector<int> _gaps;
+    double _lastAnswer = 0;
+};
+
+TEST_F(AdAdapterTest, LoadsBackOffUpToAMinuteAndStartAfreshAfterASuccess) {
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
+        Restart();
+        _lastAnswer = 0;
+        TimeLoads(format);
+        Switches().adFill = false;
+        StartAds();
+        RunSeconds(200);
+        EXPECT_THAT(std::exchange(_gaps, {}), ElementsAre(2, 4, 8, 16, 32, 64, 64));
+    }
+    Switches().adFill = true;
+    RunSeconds(64);
+    Switches().adFill = false;
+    LeaveAndReturn();
+    CloseAd();
+    RunSeconds(1);
+    _gaps.clear();
+    RunSeconds(7);
+    EXPECT_THAT(_gaps, ElementsAre(2, 4));
+}
+
+TEST_F(AdAdapterTest, ARewardedAdThatLoadsButNeverDisplaysKeepsBackingOff) {
+    Switches().adDisplayFails = true;
+    TimeLoads(AdFormat::Rewarded);
+    StartAds();
+    _analytics.Take();
+    Follow(ZbMediation::ShowRewardedVideo("chest"));
+    EXPECT_THAT(Outcome(), ElementsAre("The ad failed to display", "close"));
+    EXPECT_THAT(_analytics.Take(),
+                ElementsAre("ad_track ad_platform=_applovin ad_format=_reward_ads action_name=_show_fail "
+                            "ad_unit_name=test-rewarded network_error_info=The ad failed to display ad_source=Test "
+                            "Network mediation_error_info=Test failure placement=chest status_internet=1"));
+    for (int i = 0; i < 40; ++i) {
+        RunSeconds(0.5f);
+        if (ZbMediation::IsRewardedVideoReady()) ZbMediation::ShowRewardedVideo("chest");
+    }
+    EXPECT_THAT(_gaps, ElementsAre(2, 4, 8));
+}
+
+TEST_F(AdAdapterTest, AClosedAdIsReloadedNoSoonerThanFiveSecondsAfterItsLoad) {
+    TimeLoads(AdFormat::Interstitial);
+    StartAds();
+    for (const float watched : {0.1f, 20.0f}) {
+        ZbMediation::ShowInterstitial("here");
+        RunSeconds(watched);
+        Tap("close");
+        while (!ZbMediation::IsInterstitialReady()) RunFrames(1);
+    }
+    EXPECT_THAT(_gaps, ElementsAre(5, 20));
+}
+
+TEST_F(AdAdapterTest, ABannerIsRetriedUnlessAdsWereRemovedMeanwhile) {
+    for (const bool removesAds : {false, true}) {
+        Restart();
+        Switches().adFill = false;
+        StartAds();
+        Switches().adFill = true;
+        ZbMediation::SetConfigRemoveAds(removesAds);
+        RunSeconds(5);
+        EXPECT_EQ(ZbMediation::IsBannerShowing(), !removesAds);
+        EXPECT_EQ(IsShown("Banner"), !removesAds);
+    }
+}
+
+TEST_F(AdAdapterTest, EachStepOfAnAdIsReported) {
+    const std::string record = "ad_track ad_platform=_applovin ad_format=_inter action_name=";
+    const std::string ad = " ad_unit_name=test-interstitial ad_source=Test Network placement=end status_internet=1";
+    const std::string paid =
+        " ad_platform=LocalAds ad_unit=test-interstitial ad_format=interstitial ad_network=Test Network currency=usd "
+        "value=0.008";
+    StartAds();
+    EXPECT_THAT(_analytics.Take({record}),
+                ElementsAre(record + "_request status_internet=1", record + "_load status_internet=1"));
+    ZbMediation::ShowInterstitial("end");
+    RunFrames(2);
+    Tap("click");
+    Tap("close");
+    ZbMediation::ShowInterstitial("again");
+    EXPECT_THAT(_analytics.Take(), ElementsAre(record + "_show" + ad, "paid_ad_impression" + paid, "ad_impression" + paid,
+                                               "monet_inter_impression:1", record + "_click" + ad,
+                                               record + "_show_fail network_error_info=ad_not_ready status_internet=1"));
+    EXPECT_THAT(ReadFile("attribution.jsonl"),
+                testing::HasSubstr(R"("revenue":0.008,"currency":"USD","adUnit":"test-interstitial")"));
+}
+
+TEST_F(AdAdapterTest, RevenueAddsUpToTheThresholdAcrossLaunches) {
+    StartAds();
+    EXPECT_THAT(Pay("Any", "", 0.007), ElementsAre(StartsWith("paid_ad_impression"), StartsWith("ad_impression")));
+    RunFrames(1);
+    Restart();
+    StartAds();
+    // The banner earned 0.0004 in each launch.
+    EXPECT_THAT(Pay("Any", "", 0.004).front(),
+                testing::MatchesRegex("ad_revenue_with_threshold currency=usd value=0.011(80|79).*"));
+    RunFrames(1);
+    EXPECT_EQ(_app->Prefs().GetFloat("TaichiTroasCache", -1), 0);
+}
+
+TEST_F(AdAdapterTest, TheBiddingNetworksImpressionsCountOnlyAtListedPlacements) {
+    Switches().remoteConfig = {{"id_Admob_Bidding", "a|b"}};
+    StartAds();
+    const std::string bidder = Service<AdService>().BiddingNetworkNames().back();
+    EXPECT_THAT(Pay(bidder, "c", 0), ElementsAre(StartsWith("paid_ad_impression")));
+    EXPECT_THAT(ReadFile("attribution.jsonl"), testing::HasSubstr(bidder));
+    EXPECT_THAT(Pay(bidder, "b", 0), ElementsAre(StartsWith("paid_ad_impression"), StartsWith("ad_impression")));
+}
+
+}  // namespace
+}  // namespace Testing

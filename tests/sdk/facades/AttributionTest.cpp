@@ -1,0 +1,43 @@
+#include "sdk/attribution/ZbAdjust.h"
+#include "tests/support/LocalServicesTest.h"
+
+namespace Testing {
+namespace {
+
+using Zorbe::ZbAdjust;
+
+class AttributionTest : public LocalServicesTest {
+protected:
+    /// What the journal gets for a purchase with this receipt.
+    std::string Report(const std::string& receipt) {
+        std::filesystem::remove(FileOf("attribution.jsonl"));
+        ZbAdjust::TrackEventIAPAdjust({.id = "gems", .price = 3.99, .isoCurrencyCode = "EUR", .receipt = receipt});
+        return ReadFile("attribution.jsonl");
+    }
+};
+
+TEST_F(AttributionTest, APurchaseIsReportedWithTheTokenFromItsReceipt) {
+    const auto line = [](const std::string& token) {
+        return R"({"type":"purchase","productId":"gems","revenue":3.99,"currency":"EUR","purchaseToken":")" + token +
+               "\"}\n";
+    };
+    ZbAdjust::Init();
+    EXPECT_EQ(Report(R"({"Payload": "{\"json\": \"{\\\"purchaseToken\\\": \\\"abc\\\"}\"}"})"), line("abc"));
+    EXPECT_EQ(Report(R"({"Payload": "{}"})"), line(""));
+    EXPECT_EQ(Report("{}"), line(""));
+    EXPECT_EQ(Report(R"({"Payload": 5})"), "");
+    EXPECT_EQ(Report("no JSON"), "");
+}
+
+TEST_F(AttributionTest, ItNeedsItsSettingsAndAnEventToken) {
+    RestartWithAsset("ZorbeAdjustSetting", R"({"AdjustTokenIapAndroid": "  "})");
+    EXPECT_EQ(Report("{}"), "");
+    EXPECT_TRUE(TestLog().TakeError("token is missing"));
+
+    RestartWithAsset("ZorbeAdjustSetting", std::nullopt);
+    EXPECT_THROW(ZbAdjust::Init(), AssetError);
+    EXPECT_EQ(Report("{}"), "");
+}
+
+}  // namespace
+}  // namespace Testing
