@@ -20,8 +20,8 @@ TEST_F(LocalServicesTest, TheSettingsFileSetsWhatItNames) {
 
 TEST_F(LocalServicesTest, AMalformedSettingsFileIsReportedAndGivesTheDefaults) {
     int reports = 0;
-    for (const char* text : {R"({"offline": true,)", R"({"offline": true, "adFill": 3})",
-                             R"({"offline": true, "adFil": false})", "[]"}) {
+    for (const char* text :
+         {R"({"offline": true,)", R"({"offline": true, "adFill": 3})", R"({"offline": true, "adFil": false})", "[]"}) {
         Files::Replace(FileOf("services.json"), text);
         Restart();
         EXPECT_FALSE(Switches().offline) << text;

@@ -109,9 +109,10 @@ TEST_F(AdAdapterTest, EachStepOfAnAdIsReported) {
     Tap("click");
     Tap("close");
     ZbMediation::ShowInterstitial("again");
-    EXPECT_THAT(_analytics.Take(), ElementsAre(record + "_show" + ad, "paid_ad_impression" + paid, "ad_impression" + paid,
-                                               "monet_inter_impression:1", record + "_click" + ad,
-                                               record + "_show_fail network_error_info=ad_not_ready status_internet=1"));
+    EXPECT_THAT(_analytics.Take(),
+                ElementsAre(record + "_show" + ad, "paid_ad_impression" + paid, "ad_impression" + paid,
+                            "monet_inter_impression:1", record + "_click" + ad,
+                            record + "_show_fail network_error_info=ad_not_ready status_internet=1"));
     EXPECT_THAT(ReadFile("attribution.jsonl"),
                 testing::HasSubstr(R"("revenue":0.008,"currency":"USD","adUnit":"test-interstitial")"));
 }

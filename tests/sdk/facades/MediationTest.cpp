@@ -1,3 +1,4 @@
+#include "engine/base/EnumNames.h"
 #include "sdk/mediation/AdEventHubs.h"
 #include "sdk/mediation/adapters/ZorbeMaxSetting.h"
 #include "sdk/mediation/legacy/AdManager.h"

@@ -105,8 +105,8 @@ TEST_F(TrackingTest, CountersLastAcrossLaunches) {
         EventAdsImpressionSuccess::Trigger(type);
     }
     ZbTrack::OnPurchaseIap(2.5f);
-    EXPECT_THAT(_analytics.Take(),
-                ElementsAre("monet_reward_impression:1", "monet_inter_impression:1", "monet_iap:1", "monet_iap_value:2"));
+    EXPECT_THAT(_analytics.Take(), ElementsAre("monet_reward_impression:1", "monet_inter_impression:1", "monet_iap:1",
+                                               "monet_iap_value:2"));
     Restart();
     StartAnalytics();
     EventAdsImpressionSuccess::Trigger(eAdsType::Rewarded);
