@@ -53,10 +53,10 @@ public:
         LoadInto(name, value, std::move(context));
         return value;
     }
-
-private:
+    /// The same for a file that a function reads.
     void ReadData(std::string_view name, std::any context, const std::function<void(const JsonReader&)>& read) const;
 
+private:
     std::filesystem::path _root;
 };
 

@@ -134,9 +134,10 @@ using Fields = boost::describe::describe_members<T, boost::describe::mod_public 
 
 }  // namespace JsonDetail
 
-/// A described record.
+/// The form of a described record. One that declares its own `JsonForm`, to keep this header out of its own, can
+/// still pass the work on to this.
 template <class T>
-struct JsonForm {
+struct RecordForm {
     static_assert(boost::describe::has_describe_members<T>::value, "Describe this type, or give it a JsonForm");
 
     static JsonValue Write(const T& record) {
@@ -150,6 +151,9 @@ struct JsonForm {
         }(JsonDetail::Fields<T>());
     }
 };
+
+template <class T>
+struct JsonForm : RecordForm<T> {};
 
 template <>
 struct JsonForm<JsonValue> : JsonDetail::PlainWriter<JsonValue> {

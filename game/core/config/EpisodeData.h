@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct LevelDataStruct {
     /// One for each enemy, relative to the level's object.
     std::vector<Vec2> enemiesLocalPositions;
 };
+
+/// The types that a run of the test episode begins with, besides the usual first one.
+inline constexpr std::array kTestEpisodeUnits{EntityUnitType::A2_Bow, EntityUnitType::A3_Blade,
+                                              EntityUnitType::A4_Wizard, EntityUnitType::A5_Healer};
 
 /// One episode: its levels and its look.
 struct EpisodeData {

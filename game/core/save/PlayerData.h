@@ -70,6 +70,8 @@ struct AudioSetting {
 
 /// Everything about the player that outlives a launch.
 struct PlayerData {
+    static constexpr int kBestRating = 5;
+
     /// A new player, last seen now.
     PlayerData();
 
