@@ -5,6 +5,7 @@
 #include "game/core/audio/AudioController.h"
 #include "game/monetization/iap/IAPManager.h"
 #include "scenes/LoaderScene.h"
+#include "scenes/battle/Battlefield.h"
 #include "scenes/ui/Interface.h"
 
 namespace Scenes {
@@ -38,6 +39,8 @@ void BuildGameScene(SceneObject& root) {
     BuildAudio(root);
     BuildPurchases(root);
     BuildInterface(root);
+    // After the interface: a new player's first battle is pushed over the main menu.
+    BuildBattlefield(root);
 }
 
 }  // namespace Scenes

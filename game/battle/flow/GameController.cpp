@@ -1,0 +1,243 @@
+#include "game/battle/flow/GameController.h"
+
+#include "game/battle/flow/GamePlayController.h"
+#include "game/battle/flow/ReviveController.h"
+#include "game/battle/pools/PoolsBulletController.h"
+#include "game/battle/pools/PoolsEntityController.h"
+#include "game/core/Core.h"
+#include "game/core/SceneInstance.h"
+#include "game/core/run/SpawnUnitStruct.h"
+#include "game/monetization/AdBridge.h"
+#include "game/monetization/analytics/AppTrackingEvent.h"
+#include "game/ui/screens/PopupControl.h"
+
+namespace Game {
+namespace {
+
+using ObjectPooling::PoolsBulletController;
+using ObjectPooling::PoolsEntityController;
+
+constexpr std::string_view kResultCall = "LevelResult";
+constexpr float kResultDelay = 1.5f;
+constexpr std::string_view kNextLevelCall = "NextLevel";
+constexpr float kNextLevelDelay = 2;
+
+/// A workshop bonus with its card. A card that is not worn reads -1, and so changes nothing.
+float LevelBonus(WorkshopUpgrade upgrade, CardEnum card) {
+    return BehaviourBase::Data().GetWorkShopValue(upgrade) * std::abs(BehaviourBase::Data().GetCardValue(card));
+}
+
+void ReportCrowns(double crowns) {
+    const GameData& run = BehaviourBase::GameData();
+    AppTrackingEvent::PushEvent_StarIn(crowns, fmt::format("chap_{}_lv_{}", run.episode, run.level));
+}
+
+std::optional<EventName> SalePopupEvent(SaleCategory category) {
+    switch (category) {
+        case SaleCategory::COMBO_NO_ADS: return EventName::SHOW_NO_AD_SALE_POPUP;
+        case SaleCategory::STARTER_PACK: return EventName::SHOW_STARTER_PACK_SALE_POPUP;
+        case SaleCategory::SPEED_FOREVER: return EventName::SHOW_SPEED_UP_SALE_POPUP;
+        default: return std::nullopt;
+    }
+}
+
+void LeaveWithMainMenu(EventName name) {
+    BehaviourBase::UI().SubscribeMainMenuShowEvent(name, kNoPayload);
+}
+
+}  // namespace
+
+GameController* GameController::Instance() {
+    return SceneInstance<GameController>::Get();
+}
+
+SceneObject* GameController::CurrentLevel() const {
+    return gameplayControl->CurrentLevel();
+}
+
+EntityUnitType GameController::StartUnit() {
+    return Configs().startUnit;
+}
+
+int GameController::GetTargetNearest(const Vec3& position, bool ally, int ignoreID) const {
+    return gameplayControl->GetTargetNearest(position, ally, ignoreID);
+}
+
+int GameController::GetAllyLowHP(int healerID, const Vec3& position) const {
+    return gameplayControl->GetAllyLowHealth(healerID, position);
+}
+
+void GameController::ForEachListener(const auto& action) {
+    using enum EventName;
+    action(NEW_GAME, &GameController::OnNewGame, 0);
+    action(START_LEVEL, &GameController::OnStartLevel, 1);
+    action(SPAWN_ALLY, &GameController::OnSpawnUnit, 0);
+    action(WIN_LEVEL, &GameController::OnLevelWin, 0);
+    action(LOSE_LEVEL, &GameController::OnLose, 0);
+    action(MAIN_MENU, &GameController::OnMainMenu, 0);
+    action(LEVEL_END, &GameController::OnLevelEnd, 1);
+    action(REPLAY, &GameController::OnReplayLevel, 0);
+    action(START_OFFER_ROUTINE, &GameController::OnOfferRoutineStart, 0);
+    action(STOP_OFFER_ROUTINE, &GameController::OnStopOfferRoutine, 0);
+}
+
+void GameController::OnCreate() {
+    SceneInstance<GameController>::SetIfNone(this);
+    App().targetFrameRate = 60;
+    ForEachListener([this](EventName name, auto method, int priority) {
+        EventDispatcher().AddListener(name, this, method, priority);
+    });
+}
+
+void GameController::OnFirstFrame() {
+    App().allowsScreenSleep = false;
+    if (!PlayerData().isUpgradeScreenUnlocked) EventDispatcher().Dispatch(EventName::NEW_GAME, 1);
+}
+
+void GameController::OnDestroy() {
+    ForEachListener([this](EventName name, auto method, int) { EventDispatcher().RemoveListener(name, this, method); });
+}
+
+void GameController::OnApplicationPause(bool isPaused) {
+    if (!isPaused) StartRoutine(AdBridge::ShowAdReturnGameCoroutine());
+}
+
+// The data controller hears this next and replaces the run, so the clearing here is of the old one.
+void GameController::OnNewGame() {
+    AbandonLevel();
+    gameplayControl->ClearAllDataLevel();
+    PoolsEntityController::Instance()->Init(Configs().entityPoolSize);
+    PoolsBulletController::Instance()->Init(Configs().bulletPoolSize);
+    gameplayControl->NewGame();
+    _firstLevelRoutine = StartRoutine(StartFirstLevel());
+}
+
+Routine GameController::StartFirstLevel() {
+    co_await NextFrame();
+    EventDispatcher().Dispatch(EventName::UNLOCK_NEWUNIT, StartUnit());
+    StartFollowingLevel();
+    EventDispatcher().Dispatch(EventName::START_OFFER_ROUTINE, kNoPayload);
+}
+
+void GameController::StartFollowingLevel() {
+    EventDispatcher().Dispatch(EventName::START_LEVEL, ++GameData().level);
+}
+
+void GameController::OnStartLevel() {
+    InitLevel();
+    Data().CheckHighScore();
+    // The last ally can fall to a shot that was in flight when the level before was won.
+    if (GameData().AllyCount() == 0 && !reviveControl->IsAnyReviving()) GameData().CheckEndLevel();
+}
+
+void GameController::InitLevel() {
+    gameplayControl->LoadLevel();
+    CurrentLevel()->SetLocalPosition(Configs().levelSpawnPos);
+    gameplayControl->SpawnEnemies();
+    EventDispatcher().Dispatch(EventName::LEVEL_INITIALIZED, kNoPayload);
+    GameData().SaveUnitStartLevel();
+}
+
+void GameController::OnSpawnUnit(const SpawnUnitStruct& spawn) {
+    gameplayControl->SpawnAllyByType(spawn);
+}
+
+void GameController::OnLevelEnd(bool won) {
+    if (!GameData().isAllowCheckEndLevel) return;
+    CallLater(kResultCall, kResultDelay,
+              [won] { EventDispatcher().Dispatch(won ? EventName::WIN_LEVEL : EventName::LOSE_LEVEL, kNoPayload); });
+}
+
+void GameController::OnLevelWin() {
+    DropPendingSteps();
+    Game::GameData& run = GameData();
+    const float crowns = LevelBonus(WorkshopUpgrade::CrownsLevelBonus, CardEnum::Crowns);
+    run.SetCrown(run.Crown() + crowns);
+    run.SetMoney(run.Money() + LevelBonus(WorkshopUpgrade::CashLevelBonus, CardEnum::Cash));
+    run.SetMoney(run.Money() + run.Money() * Data().GetWorkShopValue(WorkshopUpgrade::InterestPerLevel));
+
+    if (Data().IsLastEpisodeLevel()) {
+        EventDispatcher().Dispatch(EventName::WIN_EPISODE, kNoPayload);
+    } else {
+        CallLater(kNextLevelCall, kNextLevelDelay, [this] { NextLevel(); });
+    }
+    ReportCrowns(TruncateToInt(crowns));
+}
+
+void GameController::NextLevel() {
+    DropPendingSteps();
+    ClearOldLevel();
+    gameplayControl->MoveAllyToReadyPos();
+    StartFollowingLevel();
+}
+
+void GameController::ReplayLevel(int level) {
+    GameData().SetAllyCount(0);
+    AbandonLevel();
+    gameplayControl->ClearAllDataLevel();
+    GameData().level = level;
+    const Vec3 position = gameplayControl->PosSpawAlly->Position();
+    for (const EntityUnitType type : GameData().unitsAtStartLevel) {
+        EventDispatcher().Dispatch(EventName::SPAWN_ALLY, SpawnUnitStruct{type, position, kNoRotation});
+    }
+    EventDispatcher().Dispatch(EventName::START_LEVEL, level);
+}
+
+void GameController::OnLose() {
+    CurrencyData& purse = PlayerData().currencyData;
+    purse.SetCrown(purse.Crown() + GameData().Crown());
+    ReportCrowns(GameData().Crown().ToDouble());
+    DropPendingSteps();
+    PoolsEntityController::Instance()->Clear();
+}
+
+void GameController::OnMainMenu() {
+    AbandonLevel();
+    PoolsEntityController::Instance()->Clear();
+    gameplayControl->StopOfferRoutine();
+
+    if (CanShowTutorial()) return;
+    if (Data().IsLevelShowRate()) {
+        PlayerData().levelProgressData.isFirstRated = true;
+        LeaveWithMainMenu(EventName::RATE_GAME);
+    } else if (const auto sale = SalePopupEvent(Data().GetIAPCatagoryPopupOnBackMainMenu())) {
+        LeaveWithMainMenu(*sale);
+    }
+}
+
+bool GameController::CanShowTutorial() {
+    const bool knowsWorkshop = PlayerData().isUpgradeScreenUnlocked;
+    if (knowsWorkshop && PlayerData().isCardScreenUnlocked) return false;
+    LeaveWithMainMenu(knowsWorkshop ? EventName::TUTORIAL_CARD : EventName::TUTORIAL_UPGRADE);
+    Log::Info("delay show iap{}", Data().DelayShowPopupIAP());
+    return true;
+}
+
+void GameController::OnOfferRoutineStart() {
+    gameplayControl->StartOfferRoutine();
+}
+
+void GameController::OnStopOfferRoutine() {
+    gameplayControl->StopOfferRoutine();
+}
+
+void GameController::ClearOldLevel() {
+    gameplayControl->UnloadLevel();
+    gameplayControl->ClearDataLevel();
+    // A level can be left with enemies standing; still counted, they would keep the next one from being won.
+    GameData().SetEnemyCount(0);
+}
+
+void GameController::DropPendingSteps() {
+    StopRoutine(_firstLevelRoutine);
+    CancelCall(kResultCall);
+    CancelCall(kNextLevelCall);
+}
+
+void GameController::AbandonLevel() {
+    DropPendingSteps();
+    ClearOldLevel();
+    BaseBulletBehaviour::DespawnAllInFlight();
+}
+
+}  // namespace Game
