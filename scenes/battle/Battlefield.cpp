@@ -1,7 +1,7 @@
 #include "scenes/battle/Battlefield.h"
 
-#include "engine/graphics/Camera.h"
 #include "engine/base/EnumNames.h"
+#include "engine/graphics/Camera.h"
 #include "game/battle/flow/EntityInitSystem.h"
 #include "game/battle/flow/GameController.h"
 #include "game/battle/flow/GamePlayController.h"

@@ -9,7 +9,8 @@ SceneObject& AddPart(SceneObject& parent, std::string name, Vec2 position) {
 }
 
 SpriteRenderer& AddPicture(SceneObject& parent, std::string name, std::string_view sprite, Depth depth, Vec2 position) {
-    return AddPart(parent, std::move(name), position).Add<SpriteRenderer>(Sprite::Load(sprite), static_cast<int>(depth));
+    return AddPart(parent, std::move(name), position)
+        .Add<SpriteRenderer>(Sprite::Load(sprite), static_cast<int>(depth));
 }
 
 SpriteRenderer& AddShadow(SceneObject& parent, float radius) {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "game/core/Enums.h"
 #include "game/core/Prelude.h"
-#include "engine/scene/Component.h"
 
 namespace Game {
 

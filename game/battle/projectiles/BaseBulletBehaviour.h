@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+
 #include "engine/physics/Collider.h"
 #include "game/core/BehaviourBase.h"
 #include "game/core/Enums.h"

@@ -26,7 +26,8 @@ void BowBullet::KnockBackEnemy(IEntity& entity) {
 
 void BowBullet::Ricochet(int currentHitID) {
     if (_ricocheted < _bulletData->RecochetCount()) {
-        const int id = GameController::Instance()->GetTargetNearest(Object().Position(), _bulletData->isAlly, currentHitID);
+        const int id =
+            GameController::Instance()->GetTargetNearest(Object().Position(), _bulletData->isAlly, currentHitID);
         if (const auto next = GameData().GetEntity(id)) {
             FlyToward(next->GetPosition());
             ++_ricocheted;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "engine/physics/Layers.h"
 #include "game/battle/projectiles/BaseBulletBehaviour.h"
 

@@ -4,8 +4,8 @@
 
 namespace Game::_BehaviourTree {
 
-/// Plays one attack, whose animation works the weapon, and succeeds when that has ended. The unit stands firm meanwhile,
-/// so that the crowd behind it does not shove it along.
+/// Plays one attack, whose animation works the weapon, and succeeds when that has ended. The unit stands firm
+/// meanwhile, so that the crowd behind it does not shove it along.
 class Attack final : public UnitTask<> {
     void OnStart() override;
     TaskStatus OnTick() override;

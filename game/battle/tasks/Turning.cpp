@@ -22,7 +22,8 @@ void TurnToward(EntityView& view, const IEntity& target, float deltaTime) {
         return;
     }
     const float time = degrees * kDegToRad / view.entity->GetAttribute()->GetRotateSpeed() / (deltaTime * 180);
-    view.Model->SetRotation(QuaternionUtils::SmoothDamp(view.Model->Rotation(), goal, view.smoothVelocityRotation, time));
+    view.Model->SetRotation(
+        QuaternionUtils::SmoothDamp(view.Model->Rotation(), goal, view.smoothVelocityRotation, time));
 }
 
 }  // namespace Game::_BehaviourTree

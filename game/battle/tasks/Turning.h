@@ -5,7 +5,7 @@
 namespace Game {
 class EntityView;
 class IEntity;
-}
+}  // namespace Game
 
 namespace Game::_BehaviourTree {
 

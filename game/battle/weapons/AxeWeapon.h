@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/battle/weapons/WeaponView.h"
 
 namespace Game {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/battle/entities/Weapon.h"
 #include "game/battle/projectiles/MeleeBullets.h"
 #include "game/battle/weapons/SpinningWeapon.h"

@@ -4,13 +4,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
 #include "game/core/BehaviourBase.h"
 #include "game/core/Enums.h"
 
 namespace Engine {
 class Animator;
 class AudioSource;
-}
+}  // namespace Engine
 
 namespace Game {
 

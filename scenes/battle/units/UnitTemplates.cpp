@@ -1,9 +1,9 @@
 #include "scenes/battle/units/UnitTemplates.h"
 
 #include "engine/ai/BehaviourTree.h"
+#include "engine/base/EnumNames.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/base/EnumNames.h"
 #include "game/battle/entities/Entity.h"
 #include "game/battle/views/AnimationEventReceiver.h"
 #include "game/battle/views/AttackRange.h"
@@ -43,7 +43,8 @@ void BuildModel(EntityView& view, const UnitData& unit, const UnitDesign& design
     view.Model = &view.Object().AddChild("Model");
     SceneObject& figure = view.Model->AddChild("Figure");
     SceneObject& torso = figure.AddChild("Torso");
-    view._renderers = {&torso.Add<SpriteRenderer>(Sprite::Load(PictureOf(unit, "body")), static_cast<int>(Depth::Body))};
+    view._renderers = {
+        &torso.Add<SpriteRenderer>(Sprite::Load(PictureOf(unit, "body")), static_cast<int>(Depth::Body))};
     view._baseColor = design.color;
     AddPicture(torso, "Gear", PictureOf(unit, "gear"), Depth::Body);
     view.weaponView = &BuildWeapon(AddPart(figure, "Hand", FromArt(design.mount)), unit, design, *view.animator);
@@ -102,7 +103,7 @@ void WireAnimationEvents(EntityView& view) {
 }  // namespace
 
 Template<EntityView> UnitTemplate(const UnitData& unit) {
-    return [&unit, &design = DesignOf(unit.UnitId), states = UnitClips::StatesFor(unit)](SceneObject& root) -> auto& {
+    return [&unit, &design = DesignOf(unit.UnitId), states = UnitClips::StatesFor(unit) ](SceneObject & root) -> auto& {
         root.SetName(std::string(EnumName(unit.UnitId)));
         EntityView& view = design.addView(root);
         view.EntityType = unit.UnitId;

@@ -28,8 +28,8 @@ TaskPtr Fight(TaskPtr steps) {
 /// One healing. It gives up on a patient who recovers while it is on its way.
 TaskPtr Heal() {
     auto watch = MakeTask<RepeaterTask>(MakeTask<CheckAllyHealth>(), RepeaterTask::Until::Failure);
-    return MakeTask<SequenceTask>(MakeTask<HealerSearchTarget>(), MakeTask<RaceTask>(MakeTask<Move>(), std::move(watch)),
-                                  MakeTask<Attack>());
+    return MakeTask<SequenceTask>(MakeTask<HealerSearchTarget>(),
+                                  MakeTask<RaceTask>(MakeTask<Move>(), std::move(watch)), MakeTask<Attack>());
 }
 
 TaskPtr WorkOf(const UnitData& unit) {

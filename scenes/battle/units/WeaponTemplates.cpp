@@ -131,7 +131,9 @@ private:
         return edge.Add<Edge>();
     }
 
-    SceneObject& AddLoad(std::string_view sprite) { return AddPicture(_hand, "Load", sprite, Depth::Load, _point).Object(); }
+    SceneObject& AddLoad(std::string_view sprite) {
+        return AddPicture(_hand, "Load", sprite, Depth::Load, _point).Object();
+    }
 
     /// They fly from the weapon's point at each strike.
     SceneObject& AddSparks() {
