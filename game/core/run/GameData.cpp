@@ -53,7 +53,8 @@ void GameData::AddEntity(int instanceID, std::shared_ptr<IEntity> entity) {
 }
 
 void GameData::AddEntity(int instanceID, IEntity& entity) {
-    AddEntity(instanceID, std::shared_ptr<IEntity>(std::shared_ptr<void>(), &entity));
+    // It owns nothing, but counts its users, so that a unit can keep a weak pointer to its target.
+    AddEntity(instanceID, std::shared_ptr<IEntity>(&entity, [](IEntity*) {}));
 }
 
 void GameData::RemoveEntity(int instanceID, bool canRevive) {
