@@ -53,7 +53,8 @@ protected:
         for (std::string line; std::getline(lines, line);) {
             const JsonValue event = JsonValue::Parse(line);
             events.push_back(event.At("event").AsString());
-            for (const auto& parameter : event.At("params").Members()) events.back() += ' ' + parameter.value.AsString();
+            for (const auto& parameter : event.At("params").Members())
+                events.back() += ' ' + parameter.value.AsString();
         }
         return events;
     }
@@ -62,11 +63,23 @@ protected:
 TEST_F(SampleTest, TheTrackingButtonsReachTheAnalyticsService) {
     RunSeconds(kStartSeconds);
     const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"TrackEventHardCurrency", {"hard_currency _action _in ticket 1 daily_reward", "hard_currency _action _out ticket -1 use_booster_undo"}},
-        {"TrackEventSoftCurrency", {"soft_currency _action _in coin 1000 coin_pack_1", "soft_currency _action _out coin -5000 purchase_skin_background1"}},
-        {"TrackEventBooster", {"booster_track _action _in hint daily_reward 2", "booster_track _action _in undo booster_pack_1 10", "booster_track _action _out undo use_booster_undo -1", "booster_track _action _out hint use_booster_hint -1"}},
-        {"TrackEventLevel", {"level_track _start _start 1", "level_track _start _start 2 1", "level_track _start _start 5 adventure", "level_track _end _end 1 _win 60 _1 _0", "level_track _end _surrender 2 _lose time_out _1 _1", "level_track _end _surrender 2 _lose back_to_menu", "level_track _action _revive 3 campaign time_out ads"}},
-        {"TrackEventUI", {"ui_track _action _click menu btn_play", "ui_track _action _click menu btn_setting", "ui_track _action _click setting btn_close", "ui_track _action _click setting btn_sound_on", "ui_track _action _click ingame btn_pause"}},
+        {"TrackEventHardCurrency",
+         {"hard_currency _action _in ticket 1 daily_reward", "hard_currency _action _out ticket -1 use_booster_undo"}},
+        {"TrackEventSoftCurrency",
+         {"soft_currency _action _in coin 1000 coin_pack_1",
+          "soft_currency _action _out coin -5000 purchase_skin_background1"}},
+        {"TrackEventBooster",
+         {"booster_track _action _in hint daily_reward 2", "booster_track _action _in undo booster_pack_1 10",
+          "booster_track _action _out undo use_booster_undo -1",
+          "booster_track _action _out hint use_booster_hint -1"}},
+        {"TrackEventLevel",
+         {"level_track _start _start 1", "level_track _start _start 2 1", "level_track _start _start 5 adventure",
+          "level_track _end _end 1 _win 60 _1 _0", "level_track _end _surrender 2 _lose time_out _1 _1",
+          "level_track _end _surrender 2 _lose back_to_menu", "level_track _action _revive 3 campaign time_out ads"}},
+        {"TrackEventUI",
+         {"ui_track _action _click menu btn_play", "ui_track _action _click menu btn_setting",
+          "ui_track _action _click setting btn_close", "ui_track _action _click setting btn_sound_on",
+          "ui_track _action _click ingame btn_pause"}},
         {"TrackLoadingScene", {"loading_screen _start", "loading_screen 0 _end"}},
         {"TrackEventIapFromHome", {}},
         {"TrackEventIapFromShop", {}},
