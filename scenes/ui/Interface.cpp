@@ -9,7 +9,12 @@
 #include "scenes/ui/battle/GameplayLayout.h"
 #include "scenes/ui/battle/WheelLayout.h"
 #include "scenes/ui/cards/CardsLayout.h"
+#include "scenes/ui/episodes/EpisodePopups.h"
 #include "scenes/ui/kit/Pieces.h"
+#include "scenes/ui/menu/MainMenuLayout.h"
+#include "scenes/ui/shop/ShopPopups.h"
+#include "scenes/ui/tutorial/TutorialLayout.h"
+#include "scenes/ui/workshop/WorkshopLayout.h"
 
 namespace Scenes {
 namespace {
@@ -59,6 +64,7 @@ void BuildInterface(SceneObject& root) {
     ui.MainCanvasRect = &canvas;
     ui._canvasGroup = &canvas.Add<CanvasGroup>();
 
+    ui.MainMenuScreen = &BuildMainMenuScreen(canvas);
     ui.GameplayScreen = &BuildGameplayScreen(canvas);
     ui.LuckyUnitPopup = &BuildLuckyUnitPopup(canvas);
     ui.InGameOfferPopup = &BuildInGameOfferPopup(canvas);
@@ -66,9 +72,17 @@ void BuildInterface(SceneObject& root) {
     ui.QuitSessionPopup = &BuildQuitSessionPopup(canvas);
     ui.LosePopup = &BuildLosePopup(canvas);
 
+    ui.EpisodeWinPopup = &BuildEpisodeWinPopup(canvas);
+    ui.NewEpisodePopup = &BuildNewEpisodePopup(canvas);
     ui.CardDetailsPopup = &BuildCardDetailsPopup(canvas);
     ui.NewCardPopup = &BuildNewCardPopup(canvas);
     ui.GachaCardPopup = &BuildGachaCardPopup(canvas);
+    ui.WorkShopUpgradeDetailsPopup = &BuildWorkShopUpgradeDetailsPopup(canvas);
+    BuildSalePopups(canvas, ui);
+    ui.RatePopup = &BuildRatePopup(canvas);
+    ui.SettingPopup = &BuildSettingPopup(canvas);
+    ui.FreeRewardPopup = &BuildFreeRewardPopup(canvas);
+    ui.tutorial = &BuildTutorial(canvas, ui.MainMenu());
 
     BuildOverlays(canvas, ui);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,7 +55,6 @@ private:
     void SlideForward(int episode);
     void SlideBack(int episode);
     void SlideIconsToSlots();
-    std::string TweenId() const;
 
     /// The episode that the carousel is laid out around; 0 before the page's first frame.
     int _currentEpisode = 0;

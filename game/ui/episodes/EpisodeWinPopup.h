@@ -16,9 +16,6 @@ public:
 
     // Set by the scene.
     Text* _episodeTxt = nullptr;
-
-protected:
-    void OnFirstFrame() override;
 };
 
 }  // namespace Game

@@ -20,7 +20,7 @@ class TopBarHUD;
 class MainHUD final : public UIScreenBase {
 public:
     /// The numbers of the pages and their tabs; the names are their titles. `EVENT` has no page.
-    enum MainMenuScreen { SHOP, CARDS, BATTLE, UPGRADE, EVENT };
+    enum MainMenuScreen : int { SHOP, CARDS, BATTLE, UPGRADE, EVENT };
     BOOST_DESCRIBE_NESTED_ENUM(MainMenuScreen, SHOP, CARDS, BATTLE, UPGRADE, EVENT)
 
     static constexpr std::string_view COMING_SOON_EFFECT = "ComingSoonEffect";

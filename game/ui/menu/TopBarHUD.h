@@ -3,10 +3,8 @@
 #include <string_view>
 
 #include "game/core/BehaviourBase.h"
-#include "game/core/Enums.h"
 
 namespace Engine {
-class BigNumber;
 class Button;
 class RectTransform;
 class Text;

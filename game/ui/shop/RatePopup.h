@@ -9,6 +9,10 @@ namespace Engine {
 class Button;
 }
 
+namespace Services {
+class ReviewService;
+}
+
 namespace Game {
 
 /// Asks for up to five stars. All five lead on to the store's own review dialog.
@@ -33,7 +37,12 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    Routine ReviewRoutine();
+
+    /// The stars chosen; kept from one showing to the next.
     int _rateValue = 0;
+    Services::ReviewService* _reviewManager = nullptr;
+    RoutineId _review = RoutineId::None;
 };
 
 }  // namespace Game

@@ -51,7 +51,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnUpdate() override;
+    void OnUpdate() override { FollowTarget(); }
 
     Routine UpgradeRoutine();
     Routine CardRoutine();
@@ -65,6 +65,7 @@ private:
     void PointAtTab(int page);
     /// Keeps the hand on a control of that screen, and out of sight while another screen is on top.
     void PointAt(const UIScreenBase& screen, std::function<Vec3()> target);
+    void FollowTarget();
 
     const UIScreenBase* _handScreen = nullptr;
     std::function<Vec3()> _handTarget;

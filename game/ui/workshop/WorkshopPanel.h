@@ -17,7 +17,7 @@ class WorkShopItem;
 class WorkshopPanel : public BehaviourBase {
 public:
     /// Null once the last group is bought.
-    UnlockUpgradeGroupButton* UnlockUpgradeBtn() const;
+    UnlockUpgradeGroupButton* UnlockUpgradeBtn() const { return _unlockUpgradeBtn; }
 
     /// Makes the rows of that many groups.
     virtual void SetUpUIs(int unlockedGroup);
