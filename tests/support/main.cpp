@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/LogRecorder.h"
@@ -15,6 +17,8 @@ class UnexpectedErrors : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Labels use the decimal separator of the device, and the tests expect a point.
+    setenv("LC_ALL", "C", 1);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedErrors);
     return RUN_ALL_TESTS();

@@ -31,7 +31,7 @@ constexpr Color kGold = Color::Hex(0xFFC531);
 
 constexpr float kMargin = 36;
 constexpr float kTitleHeight = 120;
-constexpr float kButtonsHeight = 1300;
+constexpr float kButtonsHeight = 1236;
 constexpr float kBannerRoom = 200;
 constexpr Vec2 kButtonSize{494, 92};
 constexpr Vec2 kButtonGap{20, 12};
@@ -134,7 +134,7 @@ void AddLoadingDialog(RectTransform& canvas) {
 }
 
 void AddNotificationDialog(RectTransform& canvas) {
-    RectTransform& dialog = canvas.AddChild("dialog").Place(Anchor::kBottom, {0, kBannerRoom + 130}, {940, 180});
+    RectTransform& dialog = canvas.AddChild("dialog").Place(Anchor::kBottom, {0, kBannerRoom + 90}, {1008, 180});
     dialog.Add<Image>("ui/popup").takesTouches = false;
     dialog.Object().SetActive(false);
 
