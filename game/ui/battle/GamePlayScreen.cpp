@@ -103,7 +103,8 @@ void GamePlayScreen::UpdateTutorial() {
     if (!PlayerData().isIngameTutorialShowed && isFirstStage && PlayerData().levelProgressData.isNewRecord) {
         for (const auto& [type, attributes] : GameData().upgradeData.UpgradeAttributes()) {
             if (GameData().Money() < attributes->GetUnitPrice()) continue;
-            UI().tutorial->PlayHand(_dicUIControlUnit.at(type)->GetSpawnUnitButtonPosition());
+            UI().tutorial->PointAt(*this,
+                                   [row = _dicUIControlUnit.at(type)] { return row->GetSpawnUnitButtonPosition(); });
             if (!std::exchange(_HasPushedTutorialTrack, true)) {
                 AppTrackingEvent::PushEvent_Tutorial(AppTrackingEvent::TutorialType::_ingame, 1);
             }

@@ -28,6 +28,8 @@ public:
     void StartCardTutorial();
 
     void PlayHand(const Vec3& position);
+    /// Keeps the hand on a control of that screen, and out of sight while another screen is on top.
+    void PointAt(const UIScreenBase& screen, std::function<Vec3()> target);
     void StopHand();
 
     // What the player has done in this scene. The screens set these, and nothing clears them.
@@ -63,8 +65,6 @@ private:
     /// Leaves the player no way but to that page.
     void Begin(int page);
     void PointAtTab(int page);
-    /// Keeps the hand on a control of that screen, and out of sight while another screen is on top.
-    void PointAt(const UIScreenBase& screen, std::function<Vec3()> target);
     void FollowTarget();
 
     const UIScreenBase* _handScreen = nullptr;

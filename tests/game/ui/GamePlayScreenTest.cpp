@@ -79,7 +79,8 @@ TEST_F(GamePlayScreenTest, TheChestPausesPaysForAnAdAndComesBackAfterBeingClosed
 
     const BigNumber before = Run().Money();
     ASSERT_TRUE(Play("tap _btnAcceptOffer \n until Ad/close 5 \n wait 3.1 \n tap Ad/close \n wait 2"));
-    EXPECT_EQ(Run().Money() - before, BehaviourBase::Data().GetLevelReward());
+    const float bonus = BehaviourBase::Data().GetWorkShopValue(WorkshopUpgrade::CashKillBonus);
+    EXPECT_NEAR((Run().Money() - before).ToDouble(), BehaviourBase::Data().GetLevelReward() * bonus, 0.01);
     EXPECT_TRUE(Run().levelData->isViewAds);
     EXPECT_EQ(Stack(), "(MainMenuScreen) GameplayScreen");
     EXPECT_TRUE(IsInputOn());

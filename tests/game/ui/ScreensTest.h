@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/Core.h"
+#include "game/core/attributes/BaseAttributes.h"
 #include "game/ui/screens/PopupControl.h"
 #include "game/ui/screens/UIScreenBase.h"
 #include "tests/support/GameTest.h"
@@ -29,7 +30,8 @@ protected:
         Player().Tap("_btnPlay");
         Player().Wait(0.6);
         Run().isAllyInvincible = Run().isEnemyInvincible = true;
-        Raise(EventName::MONEY_CHANGE, false);
+        // Bricks are never invincible.
+        Run().upgradeData.GetUnitAttribute(Configs().startUnit)->power.SetMultiplier(0);
     }
 
     static PopupControl& Ui() { return BehaviourBase::UI(); }

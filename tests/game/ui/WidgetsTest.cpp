@@ -96,7 +96,7 @@ TEST_F(WidgetsTest, FocusingCentresAnItemAsFarAsTheContentAllows) {
     RectTransform& item = view.Content().SetHeight(2000).AddChild("Item").Place(Anchor::kTop, {0, -700}, {100, 100});
 
     ScrollViewHelper::FocusOnItem(view, item);
-    EXPECT_NEAR(item.Object().Position().y, 0, 0.01f);
+    EXPECT_NEAR(item.Object().Position().y, view.Object().Position().y, 0.01f);
     ScrollViewHelper::FocusAtPoint(view, {0, 10});
     EXPECT_NEAR(view.Offset(), 1600, 0.01f);
 
@@ -105,7 +105,7 @@ TEST_F(WidgetsTest, FocusingCentresAnItemAsFarAsTheContentAllows) {
     RunSeconds(0.25f);
     EXPECT_NEAR(view.Offset(), 1600 - 1100 * 0.75f, 1);
     RunSeconds(0.3f);
-    EXPECT_NEAR(item.Object().Position().y, 0, 0.01f);
+    EXPECT_NEAR(item.Object().Position().y, view.Object().Position().y, 0.01f);
 }
 
 TEST_F(WidgetsTest, ASquatJumpRisesAndLandsInPlaceOrOnItsTarget) {
@@ -114,13 +114,13 @@ TEST_F(WidgetsTest, ASquatJumpRisesAndLandsInPlaceOrOnItsTarget) {
     jump._jumpPower = 100;
     int landings = 0;
     for (const bool inPlace : {true, false}) {
-        jump.SetData(jumper, {300, 0, 0}, [&] { ++landings; });
+        jump.SetData(jumper, _canvas.Object().Position() + Vec3(300, 0, 0), [&] { ++landings; });
         jump._isInPlace = inPlace;
         jump.Play();
         RunSeconds(0.8f);
-        EXPECT_NEAR(jumper.Object().Position().y, 100, 0.01f);
+        EXPECT_NEAR(jumper.Object().LocalPosition().y, 100, 0.01f);
         RunSeconds(0.3f);
-        EXPECT_EQ(jumper.Object().Position(), Vec3(inPlace ? 0 : 300, 0, 0));
+        EXPECT_EQ(jumper.Object().LocalPosition(), Vec3(inPlace ? 0 : 300, 0, 0));
         EXPECT_EQ(jumper.Object().LocalScale(), Vec3(1));
     }
     EXPECT_EQ(landings, 2);
