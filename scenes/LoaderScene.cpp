@@ -20,9 +20,7 @@ void BuildScenery(RectTransform& screen) {
     Picture(screen.AddChild("Castle").Place(Anchor::kBottom, {0, 0}, {1080, 900}, Anchor::kBottom), "ui/loading_scene");
 }
 
-/// In the middle of the sky, however tall the screen is.
-void BuildTitle(RectTransform& screen) {
-    RectTransform& sky = screen.AddChild("Title").Stretch({.bottom = 860});
+void BuildTitle(RectTransform& sky) {
     Rays(sky.AddChild("Rays").Place(Anchor::kCentre, {0, 60}, {900, 900}), kWhite.WithAlpha(0.3f));
     Picture(sky.AddChild("Emblem").Place(Anchor::kCentre, {0, 60}, {540, 450}), "ui/emblem");
     Label(sky.AddChild("Name").Place(Anchor::kCentre, {0, -250}, {980, 170}), "CROWNMARCH", 124);
@@ -38,8 +36,11 @@ void BuildLoaderScene(SceneObject& root) {
     RectTransform& screen = loader.AddChild("_loadingCanvasGroup").Add<Canvas>(kLoadingOrder).GetRect();
     controller._loadingCanvasGroup = &screen.Add<CanvasGroup>();
     BuildScenery(screen);
-    BuildTitle(screen);
-    RectTransform& bar = screen.AddChild("_loadingBar").Place(Anchor::kBottom, {0, 90}, {820, 72});
+
+    // The bar stays up here with the title, because the ad banner may come in over the bottom edge.
+    RectTransform& sky = screen.AddChild("Sky").Stretch({.bottom = 760});
+    BuildTitle(sky);
+    RectTransform& bar = sky.AddChild("_loadingBar").Place(Anchor::kCentre, {0, -405}, {760, 72});
     controller._loadingBar = &ProgressBar(bar, Palette::kGold.face, 40);
 }
 
