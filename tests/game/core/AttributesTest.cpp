@@ -13,8 +13,16 @@ class AttributesTest : public CoreTest {
 protected:
     AttributesTest() {
         for (UnitData& unit : Configs()._unitDatas) {
-            unit = {.UnitId = unit.UnitId, .Radius = 0.25f, .BasePower = 2, .BaseHealth = 10, .BaseAttackSpeed = 1,
-                    .MoveSpeed = 3, .RotateSpeed = 4, .AttackDistance = 1, .ProjectileSpeed = 5, .AreaDamageRadius = 6};
+            unit = {.UnitId = unit.UnitId,
+                    .Radius = 0.25f,
+                    .BasePower = 2,
+                    .BaseHealth = 10,
+                    .BaseAttackSpeed = 1,
+                    .MoveSpeed = 3,
+                    .RotateSpeed = 4,
+                    .AttackDistance = 1,
+                    .ProjectileSpeed = 5,
+                    .AreaDamageRadius = 6};
         }
         for (const auto& upgrade : Configs()._workshopUpgradeDatas) SetWorkshop(upgrade.WorkshopUpgrade, 1);
         SetWorkshop(WorkshopUpgrade::CriticalChance, 0);
@@ -36,8 +44,10 @@ TEST_F(AttributesTest, UpgradesReachTheTypesSharedBlock) {
     EXPECT_EQ(Prices(spear), (std::array{3, 4, 5, 6}));
 
     EventLog events{EventName::UPDATE_HEALTH_ON_UPGRADE};
-    const std::pair<EventName, int> purchases[] = {{EventName::UPGRADE_UNIT_AMOUNT, 4}, {EventName::UPGRADE_POWER, 3},
-                                                   {EventName::UPGRADE_HEALTH, 2}, {EventName::UPGRADE_ATKSPD, 1}};
+    const std::pair<EventName, int> purchases[] = {{EventName::UPGRADE_UNIT_AMOUNT, 4},
+                                                   {EventName::UPGRADE_POWER, 3},
+                                                   {EventName::UPGRADE_HEALTH, 2},
+                                                   {EventName::UPGRADE_ATKSPD, 1}};
     for (const auto& [event, times] : purchases) {
         for (int i = 0; i < times; ++i) Raise(event, A1_Spear);
     }
@@ -66,7 +76,8 @@ TEST_F(AttributesTest, UnlockingAgainStartsTheTypeOverInItsOldPlace) {
         void OnUnlock(const std::array<int, 2>& value) { heard = value; }
         std::array<int, 2> heard{};
     } listener;
-    EventDispatcher::Instance().AddListener(EventName::SHOW_FIRST_UNLOCK_UNIT_BASE_VALUE, &listener, &Listener::OnUnlock);
+    EventDispatcher::Instance().AddListener(EventName::SHOW_FIRST_UNLOCK_UNIT_BASE_VALUE, &listener,
+                                            &Listener::OnUnlock);
     StartRun();
     Unlock(A4_Wizard);
     const auto old = CurrentRun().upgradeData.GetUnitAttribute(A1_Spear);

@@ -1,7 +1,6 @@
-#include "game/core/audio/AudioController.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Template.h"
+#include "game/core/audio/AudioController.h"
 #include "tests/game/core/CoreTest.h"
 
 namespace Testing {
@@ -12,7 +11,9 @@ using namespace Game::Audio;
 class AudioControllerTest : public CoreTest {
 protected:
     AudioControllerTest() {
-        Instantiate([this](SceneObject& root) -> auto& { return root.Add<AudioController>()._audioConfig = &_config; });
+        Instantiate([this](SceneObject & root) -> auto& {
+            return root.Add<AudioController>()._audioConfig = &_config;
+        });
     }
 
     static AudioController& Controller() { return *AudioController::Instance(); }

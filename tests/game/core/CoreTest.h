@@ -17,7 +17,8 @@ using Texts = std::vector<std::string>;
 class EventLog : public Tracked {
 public:
     EventLog(std::initializer_list<EventName> events) {
-        for (const EventName event : events) EventDispatcher::Instance().AddListener(event, this, &EventLog::OnEvent, 9);
+        for (const EventName event : events)
+            EventDispatcher::Instance().AddListener(event, this, &EventLog::OnEvent, 9);
     }
 
     /// What it has heard since it was last asked.
@@ -54,12 +55,14 @@ protected:
     /// Gives the upgrade this value, by way of a level of 2.
     static void SetWorkshop(WorkshopUpgrade upgrade, float value) {
         auto& upgrades = Configs()._workshopUpgradeDatas;
-        std::ranges::find(upgrades, upgrade, &WorkshopUpgradeData::WorkshopUpgrade)->ValuePolynomialData = {0, value / 2};
+        std::ranges::find(upgrades, upgrade, &WorkshopUpgradeData::WorkshopUpgrade)->ValuePolynomialData = {0,
+                                                                                                            value / 2};
         Player().workShopDatas.workshopUpgradeLevels[upgrade] = 2;
     }
     /// Wears a card of this value from the next run on, by way of a level of 2.
     static void Wear(CardEnum card, float value) {
-        std::ranges::find(Configs().cardConfigs._cardDatas, card, &CardData::Card)->ValuePolynomialData = {0, value / 2};
+        std::ranges::find(Configs().cardConfigs._cardDatas, card, &CardData::Card)->ValuePolynomialData = {0,
+                                                                                                           value / 2};
         Player().cardsSaveData.cardUnlocked[card].level = 2;
         Player().cardsSaveData.SetSelectCard(card, true);
     }

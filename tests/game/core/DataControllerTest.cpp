@@ -97,7 +97,8 @@ TEST_F(DataControllerTest, KeepsRecordsAndBanksAWonEpisode) {
     CurrentRun().SetCrown(7.5);
     Raise(EventName::WIN_EPISODE);
     Raise(EventName::UNLOCK_EPISODE, 2);
-    EXPECT_EQ(std::pair(Player().currencyData.Crown(), CurrentRun().Crown()), std::pair(BigNumber(12.5), BigNumber(7.5)));
+    EXPECT_EQ(std::pair(Player().currencyData.Crown(), CurrentRun().Crown()),
+              std::pair(BigNumber(12.5), BigNumber(7.5)));
     EXPECT_EQ(Player().levelProgressData.episodeUnlocked, 2);
     EXPECT_EQ(Player().levelProgressData.acitveEpisode, 2);
     EXPECT_THAT(Reports("soft_currency_current"), ElementsAre(HasSubstr("\"12\"")));
@@ -124,8 +125,11 @@ TEST_F(DataControllerTest, AsksForARatingOrOffersTheEpicPackAtTheStart) {
         int days, todaySession, rating;
         bool asks, offers;
     };
-    const Case cases[] = {{0, 1, 0, false, false}, {0, 3, 0, true, false}, {2, 1, 4, true, false},
-                          {2, 3, 0, false, true},  {2, 1, 5, false, true}};
+    const Case cases[] = {{0, 1, 0, false, false},
+                          {0, 3, 0, true, false},
+                          {2, 1, 4, true, false},
+                          {2, 3, 0, false, true},
+                          {2, 1, 5, false, true}};
     for (const Case& launch : cases) {
         SCOPED_TRACE(&launch - cases);
         Player() = {};

@@ -1,5 +1,4 @@
 #include "game/core/events/EventDataBinder.h"
-
 #include "game/core/events/EventDispatcher.h"
 #include "tests/support/EngineTest.h"
 

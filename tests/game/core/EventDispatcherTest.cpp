@@ -1,7 +1,6 @@
-#include "game/core/events/EventDispatcher.h"
-
 #include <gmock/gmock.h>
 
+#include "game/core/events/EventDispatcher.h"
 #include "game/core/run/SpawnUnitStruct.h"
 #include "tests/support/EngineTest.h"
 
@@ -47,8 +46,8 @@ protected:
 
 TEST_F(EventDispatcherTest, OrdersByPriorityWithTheNewestFirstExceptAtTheHighEnd) {
     const std::pair<std::vector<int>, std::string> cases[] = {
-        {{0, 0, 0}, "cba"},      {{3, 0, 1}, "bca"},          {{0, 1, 1}, "abc"},
-        {{1, 1, 0, 1}, "cbad"},  {{0, 1, 3, 1}, "adbc"},      {{0, 1, 2, 3, 2, 1, 0, 3}, "gafbecdh"},
+        {{0, 0, 0}, "cba"},     {{3, 0, 1}, "bca"},     {{0, 1, 1}, "abc"},
+        {{1, 1, 0, 1}, "cbad"}, {{0, 1, 3, 1}, "adbc"}, {{0, 1, 2, 3, 2, 1, 0, 3}, "gafbecdh"},
     };
     for (const auto& [priorities, order] : cases) {
         Bus().RemoveAllListeners();

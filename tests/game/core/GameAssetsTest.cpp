@@ -1,5 +1,3 @@
-#include "game/core/GameAssets.h"
-
 #include <regex>
 
 #include <gmock/gmock.h>
@@ -7,6 +5,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
+#include "game/core/GameAssets.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {
@@ -76,8 +75,8 @@ TEST_F(GameAssetsTest, AWrongFileStopsTheStartWithThePlaceAndTheReason) {
     };
     for (const Case& fault : cases) {
         ChangeFirst(fault.file, fault.pattern, fault.replacement);
-        EXPECT_THAT(LoadError(),
-                    AllOf(HasSubstr(fault.file + std::string(".json: ")), HasSubstr(fault.place), HasSubstr(fault.reason)));
+        EXPECT_THAT(LoadError(), AllOf(HasSubstr(fault.file + std::string(".json: ")), HasSubstr(fault.place),
+                                       HasSubstr(fault.reason)));
     }
 
     fs::remove(CopyData("settings"));
@@ -115,7 +114,8 @@ TEST_F(GameAssetsTest, TheShippedValuesSuitTheFormulas) {
     EXPECT_LE(configs.cardConfigs.cardUnlockCost, 20) << "the tutorial's gift";
 
     const WorkshopUpgradeData& defense = *configs.GetWorkshopUpgradeData(WorkshopUpgrade::DefensePercentage);
-    const float card = configs.cardConfigs.GetCardData(CardEnum::ExtraDefense).GetStatValue(configs.cardConfigs.MaxLevel());
+    const float card =
+        configs.cardConfigs.GetCardData(CardEnum::ExtraDefense).GetStatValue(configs.cardConfigs.MaxLevel());
     EXPECT_LT(defense.GetMultiplierValue(defense.MaxLevel) * (1 + card), 0.9f);
 }
 

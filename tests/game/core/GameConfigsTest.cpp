@@ -8,7 +8,9 @@ namespace {
 using GameConfigsTest = CoreTest;
 
 TEST(CostFormulaTest, FollowsItsOption) {
-    const auto cost = [](PolynomialOption option, int level) { return PolynomialData{10, 3, 2, option}.GetCost(level); };
+    const auto cost = [](PolynomialOption option, int level) {
+        return PolynomialData{10, 3, 2, option}.GetCost(level);
+    };
     EXPECT_FLOAT_EQ(cost(PolynomialOption::BaseLevel, 4), 10 + 144);
     EXPECT_FLOAT_EQ(cost(PolynomialOption::BaseLevelSumLevel, 4), 10 + 19 * 4);
     EXPECT_FLOAT_EQ(cost(PolynomialOption::BaseLevelExpo, 0), 90);
@@ -21,7 +23,8 @@ TEST(CostFormulaTest, FollowsItsOption) {
 }
 
 TEST(CostFormulaTest, PricesAndRewardsStopAtTheLargestInt) {
-    const std::pair<int, int> prices[] = {{0, 0}, {1, 2500}, {2, 25'000}, {6, 250'000'000}, {7, INT_MAX}, {60, INT_MAX}};
+    const std::pair<int, int> prices[] = {{0, 0},           {1, 2500},    {2, 25'000},
+                                          {6, 250'000'000}, {7, INT_MAX}, {60, INT_MAX}};
     for (const auto& [unlocked, price] : prices) EXPECT_EQ(GameConfigs::GetPriceUnlockNewUnit(unlocked), price);
 
     const std::pair<float, int> rewards[] = {{2.4f, 10}, {100.2f, 400}, {1e20f, INT_MAX}, {INFINITY, INT_MAX}};

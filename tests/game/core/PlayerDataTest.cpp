@@ -119,7 +119,8 @@ TEST_F(PlayerDataTest, AnUnreadableSaveIsKeptAsideAndNothingOfItIsUsed) {
 
     Texts keptAside;
     for (const auto& file : std::filesystem::directory_iterator(_dataFolder.Path())) {
-        if (file.path().filename().string().starts_with("PLAYER_DATA.unreadable")) keptAside.push_back(*Files::Read(file));
+        if (file.path().filename().string().starts_with("PLAYER_DATA.unreadable"))
+            keptAside.push_back(*Files::Read(file));
     }
     EXPECT_THAT(keptAside, testing::UnorderedElementsAreArray(texts));
 }

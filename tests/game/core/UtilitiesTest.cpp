@@ -1,12 +1,12 @@
 #include <numeric>
 
+#include "engine/base/NumberText.h"
 #include "game/core/SingletonMonoBehaviour.h"
 #include "game/core/util/BezierUtils.h"
 #include "game/core/util/BigNumberUtils.h"
 #include "game/core/util/FacingUp.h"
 #include "game/core/util/MyUtils.h"
 #include "game/core/util/QuaternionUtils.h"
-#include "engine/base/NumberText.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {
@@ -20,21 +20,33 @@ TEST_F(UtilitiesTest, ShortensNumbers) {
     using MyUtils::ToKM;
     using MyUtils::ToKM2Digit;
     const std::pair<std::string, std::string> cases[] = {
-        {ToKMB(BigNumber(12.25)), "12.3"},  {ToKMB(BigNumber(999)), "999"},
-        {ToKMB(BigNumber(1000)), "1K"},     {ToKMB(BigNumber(1250)), "1.3K"},
-        {ToKMB(BigNumber(999'950)), "1000K"}, {ToKMB(BigNumber(1e9)), "1B"},
-        {ToKMB(BigNumber(2.5e12)), "2500B"}, {ToKMB(BigInteger(999)), "999"},
-        {ToKMB(BigInteger(1'500'000)), "1.5M"}, {ToKMB(*BigInteger::Parse("100000000000000000000")), "100000000000B"},
-        {ToKM(5.0f), "5.0"},                {ToKM(150.0f), "150"},
-        {ToKM(1000.0f), "1.0K"},            {ToKM(1e9f), "1000.0M"},
-        {ToKM(2e9f), "2.0B"},               {ToKM(999), "999"},
-        {ToKM(1234), "1.2K"},               {ToKM(1'000'000), "1M"},
-        {ToKM2Digit(5), "5.00"},            {ToKM2Digit(150.256f), "150.26"},
-        {ToKM2Digit(150), "150"},           {ToKM2Digit(1500), "1.50K"},
+        {ToKMB(BigNumber(12.25)), "12.3"},
+        {ToKMB(BigNumber(999)), "999"},
+        {ToKMB(BigNumber(1000)), "1K"},
+        {ToKMB(BigNumber(1250)), "1.3K"},
+        {ToKMB(BigNumber(999'950)), "1000K"},
+        {ToKMB(BigNumber(1e9)), "1B"},
+        {ToKMB(BigNumber(2.5e12)), "2500B"},
+        {ToKMB(BigInteger(999)), "999"},
+        {ToKMB(BigInteger(1'500'000)), "1.5M"},
+        {ToKMB(*BigInteger::Parse("100000000000000000000")), "100000000000B"},
+        {ToKM(5.0f), "5.0"},
+        {ToKM(150.0f), "150"},
+        {ToKM(1000.0f), "1.0K"},
+        {ToKM(1e9f), "1000.0M"},
+        {ToKM(2e9f), "2.0B"},
+        {ToKM(999), "999"},
+        {ToKM(1234), "1.2K"},
+        {ToKM(1'000'000), "1M"},
+        {ToKM2Digit(5), "5.00"},
+        {ToKM2Digit(150.256f), "150.26"},
+        {ToKM2Digit(150), "150"},
+        {ToKM2Digit(1500), "1.50K"},
         {ToKM2Digit(2e9f), "2000.00M"},
     };
     for (auto [text, expected] : cases) {
-        if (const auto point = expected.find('.'); point != std::string::npos) expected.replace(point, 1, DeviceDecimalSeparator());
+        if (const auto point = expected.find('.'); point != std::string::npos)
+            expected.replace(point, 1, DeviceDecimalSeparator());
         EXPECT_EQ(text, expected);
     }
 }
