@@ -39,9 +39,9 @@ void PlayerDataHolder::LoadData() {
     _delayShowPopupIAP = !_playerData.isUpgradeScreenUnlocked + !_playerData.isCardScreenUnlocked;
 }
 
-void PlayerDataHolder::SaveData() {
+bool PlayerDataHolder::SaveData() {
     App().Prefs().SetString(PLAYER_DATA, JsonForm<Game::PlayerData>::Write(_playerData).Text());
-    App().Prefs().Save();
+    return App().Prefs().Save();
 }
 
 void PlayerDataHolder::ReadSave() {

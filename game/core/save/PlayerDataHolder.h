@@ -26,8 +26,8 @@ public:
     /// Reads the save and counts the launch. A save that cannot be read is set aside, and the player is told; the last
     /// good one, or a new player, takes its place.
     void LoadData();
-    /// Writes the save through to the disk.
-    void SaveData();
+    /// Writes the save through to the disk, along with the other preferences, and says whether that worked.
+    bool SaveData();
 
 private:
     void ReadSave();

@@ -134,8 +134,7 @@ PurchaseResult IAPManager::ProcessPurchase(const Services::PurchaseEvent& purcha
         MarkGranted(purchase.transactionId);
     }
     // The mark and the grant reach the disk in one write, or neither does.
-    _playerDataHolder->SaveData();
-    return App().Prefs().Save() ? PurchaseResult::Complete : PurchaseResult::Pending;
+    return _playerDataHolder->SaveData() ? PurchaseResult::Complete : PurchaseResult::Pending;
 }
 
 void IAPManager::Grant(const Product& product) {

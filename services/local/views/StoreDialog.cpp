@@ -22,8 +22,8 @@ void ShowStoreDialog(const Product& product, const std::function<void(bool)>& on
         well.AddChild("Picture").Stretch(Insets::All(22)).Add<Image>(PictureOf(product));
         AddPlainText(AddLine(body, "Product", 465, 80), product.title, 58, kInk);
         AddPlainText(AddLine(body, "Description", 560, 100), product.description, 36, kRow);
-        AddHeading(AddLine(body, "Price", 680, 110), product.priceText, 84).SetColor(kGold.face);
-        AddPlainText(AddLine(body, "Notice", 775, 50), "This is a test: no money is charged.", 34, kRow);
+        AddPlainText(AddLine(body, "Price", 685, 110), product.priceText, 88, kGreen.lip);
+        AddPlainText(AddLine(body, "Notice", 760, 50), "no money is charged", 34, kRow);
 
         const auto addAnswer = [&](const char* name, float x, const char* label, bool isConfirmed) {
             RectTransform& rect = body.AddChild(name).Place(Anchor::kBottom, {x, 120}, {360, 130});
