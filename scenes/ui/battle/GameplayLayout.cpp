@@ -55,7 +55,7 @@ void BuildSpeedControl(RectTransform& rect, GamePlayScreen& screen) {
     Text* offerText = nullptr;
     const ButtonParts offer =
         addButton("_watchAdButton", offerIcon, offerText).Tracked(Placement::gameplay, "speed_up");
-    Picture(offer.face.AddChild("Ad").Place(Anchor::kTopRight, {-10, 0}, {60, 60}), "icons/video_ad");
+    Picture(offer.face.AddChild("VideoBadge").Place(Anchor::kTopRight, {-10, 0}, {60, 60}), "icons/video_ad");
     speed._watchAdButton = &offer.button;
 
     RectTransform& time = speed._activeButton->GetRect().AddChild("_txtTimeRemaining");

@@ -58,7 +58,8 @@ TEST_F(AnalyticsEventsTest, EachOperationSendsItsParametersInWireOrder) {
          "upgrade_track action_name=_unlock_range_star action_type=_action upgrade_type=_attack"},
         {[] { Track::PushEvent_GemTrackOut(20, Track::GemPosition::_gacha1); },
          "gem_track type=_out value=20 position=_gacha1"},
-        {[] { Track::PushEvent_StarIn(1234.5, "chap_1_lv_3"); }, "star_track value=1234.5 type=_in position=chap_1_lv_3"},
+        {[] { Track::PushEvent_StarIn(1234.5, "chap_1_lv_3"); },
+         "star_track value=1234.5 type=_in position=chap_1_lv_3"},
         {[] { Track::PushEvent_StarOut(30, "upgrade_Power"); }, "star_track value=30 type=_out position=upgrade_Power"},
         {[] { Track::PushEvent_UITrack("shop", std::nullopt); },
          "ui_track action_type=_action action_name=_click placement=shop"},
@@ -76,13 +77,17 @@ TEST_F(AnalyticsEventsTest, ATrackedButtonReportsItsPress) {
     StartAnalytics();
     Spawn<Canvas>().GetRect().AddChild("Tracked").Add<UIButtonTracking>(ScreenPlacement::level_lose, "continue");
     Tap("Tracked");
-    EXPECT_THAT(_analytics.Take(),
-                ElementsAre("ui_track action_type=_action action_name=_click placement=level_lose button_name=continue"));
+    EXPECT_THAT(
+        _analytics.Take(),
+        ElementsAre("ui_track action_type=_action action_name=_click placement=level_lose button_name=continue"));
 }
 
 TEST_F(AnalyticsEventsTest, RemoteValuesHoldOnceFetchedAndOnlyIfTheyParse) {
-    Switches().remoteConfig = {{"first_show_ad_level", "7"},      {"level_show_rate", "abc"}, {"min_show_ad_level", ""},
-                               {"reward_chest_duration", "60.5"}, {"flag", "TRUE"}};
+    Switches().remoteConfig = {{"first_show_ad_level", "7"},
+                               {"level_show_rate", "abc"},
+                               {"min_show_ad_level", ""},
+                               {"reward_chest_duration", "60.5"},
+                               {"flag", "TRUE"}};
     EXPECT_EQ(RemoteConfigData::FirstShowAdLevel(), 5);
     StartAnalytics();
     EXPECT_EQ(RemoteConfigData::FirstShowAdLevel(), 7);

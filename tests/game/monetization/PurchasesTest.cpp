@@ -45,7 +45,8 @@ TEST_F(PurchasesTest, TheStoreListsEveryPaidPackAtItsPriceAndNoPackPromisesWhatI
         EXPECT_EQ(IAPManager::Instance()->GetProductPrice(pack.id), price) << pack.id;
         const bool isGemPack = pack.id.starts_with("gem_");
         EXPECT_FALSE(isGemPack && pack.crowns != 0) << pack.id;
-        EXPECT_FALSE((isGemPack || pack.isRemoveAds) && (pack.speedModifier != 1 || pack.crownModifier != 1)) << pack.id;
+        EXPECT_FALSE((isGemPack || pack.isRemoveAds) && (pack.speedModifier != 1 || pack.crownModifier != 1))
+            << pack.id;
     }
 }
 

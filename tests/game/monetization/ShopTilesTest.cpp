@@ -15,11 +15,13 @@ protected:
     }
     /// Presses a tile's button, answers the store and lets the effects play out.
     [[nodiscard]] testing::AssertionResult Buy(const std::string& id, const std::string& answer = "confirm") {
-        return Play(fmt::format("tap ShopScreen/{}/_buyButton \n tap StoreDialog/{} \n wait 4 \n absent Ad", id, answer));
+        return Play(
+            fmt::format("tap ShopScreen/{}/_buyButton \n tap StoreDialog/{} \n wait 4 \n absent Ad", id, answer));
     }
     Lines TakePurchaseEvents() { return _analytics.Take({"iap_track", "gem_track", "booster_track", "monet_iap"}); }
     static std::string Step(std::string_view action, std::string_view id, std::string_view placement = "_shop") {
-        return fmt::format("iap_track action_type=_action action_name={} placement={} product_id={}", action, placement, id);
+        return fmt::format("iap_track action_type=_action action_name={} placement={} product_id={}", action, placement,
+                           id);
     }
 };
 
@@ -98,11 +100,10 @@ TEST_F(ShopTilesTest, AMainMenuTileReportsItsPlaceExceptForAFailure) {
     Player().Find("ShopScreen/remove_ad")->object->Get<IAP::IAPRemoveAds>()->isFromShop = false;
     ASSERT_TRUE(Buy("remove_ad", "cancel"));
     ASSERT_TRUE(Buy("remove_ad"));
-    EXPECT_THAT(_analytics.Take({"iap_track"}),
-                ElementsAre(Step("_click_button_iap", "remove_ad", "_home"),
-                            StartsWith(Step("_purchase_error", "remove_ad")),
-                            Step("_click_button_iap", "remove_ad", "_home"),
-                            Step("_purchase_success", "remove_ad", "_home")));
+    EXPECT_THAT(
+        _analytics.Take({"iap_track"}),
+        ElementsAre(Step("_click_button_iap", "remove_ad", "_home"), StartsWith(Step("_purchase_error", "remove_ad")),
+                    Step("_click_button_iap", "remove_ad", "_home"), Step("_purchase_success", "remove_ad", "_home")));
 }
 
 TEST_F(ShopTilesTest, TheFreePackPaysItsClaimAndItsLastAdEachDayEvenWithoutAStore) {
