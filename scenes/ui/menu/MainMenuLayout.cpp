@@ -45,6 +45,10 @@ TopBarHUD& BuildTopBar(RectTransform& rect) {
         CurrencyCounter(place("Diamonds", -154, {270, 76}), CurrencyType::Gem, "_diamondRect", "_diamondText");
     bar._diamondRect = &gems.icon.GetRect();
     bar._diamondText = &gems.text;
+    // The capsules have the bar's own colour, so they are darkened to stand out.
+    for (const Text* amount : {bar._crownText, bar._diamondText}) {
+        amount->Object().Parent()->Get<Image>()->SetColor(Color::Hex(0x9A9AA6));
+    }
 
     const ButtonParts settings = IconButton(place("_settingBtn", -26, {104, 104}), Palette::kBlue, "icons/gear");
     bar._settingBtn = &settings.Tracked(Placement::main_menu, "setting").button;

@@ -2,11 +2,9 @@
 
 #include "engine/base/Text.h"
 #include "game/core/GameAssets.h"
-#include "game/core/util/MyUtils.h"
 #include "game/monetization/iap/IAPConfig.h"
 #include "game/monetization/tiles/IAPGemPack.h"
 #include "game/monetization/tiles/IAPRemoveAds.h"
-#include "game/ui/widgets/PriceText.h"
 #include "scenes/ui/kit/Buttons.h"
 #include "scenes/ui/kit/Screens.h"
 
@@ -25,7 +23,7 @@ const IAPPackData& PackOf(const std::string& id) {
 Text& AddAmounts(RectTransform& rect, const IAPPackData& pack, float size, TextAlign align) {
     std::string text;
     if (pack.diamonds > 0) text += fmt::format("<sprite index=0>{}  ", pack.diamonds);
-    if (pack.crowns > 0) text += fmt::format("<sprite index=1>{}", MyUtils::ToKM(pack.crowns));
+    if (pack.crowns > 0) text += fmt::format("<sprite index=1>{}", pack.crowns);
     Text& label = Label(rect, Trim(text), size, align);
     label.Style().sprites = {CurrencyIcon(CurrencyType::Gem), CurrencyIcon(CurrencyType::Star)};
     return label;
