@@ -15,7 +15,7 @@ class TextLayout {
 public:
     /// Inline sprites stand a little taller than the capitals.
     static constexpr float kSpriteHeight = 1.1f;
-    static constexpr float kSpriteMargin = 0.06f;
+    static constexpr float kSpriteMargin = 0.13f;
 
     struct Item {
         char32_t character;

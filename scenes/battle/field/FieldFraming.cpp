@@ -4,8 +4,9 @@
 #include "engine/graphics/PlayArea.h"
 #include "engine/scene/Application.h"
 #include "game/battle/IEntity.h"
+#include "game/core/SceneInstance.h"
 #include "game/core/run/GameData.h"
-#include "game/monetization/AdBridge.h"
+#include "scenes/ui/battle/SquadSheet.h"
 
 namespace Scenes {
 namespace {
@@ -14,7 +15,6 @@ constexpr Rect kField{{-4, -3.5f}, {4, 4.7f}};
 /// The room that a unit takes around its middle.
 constexpr Vec2 kUnitRoom{0.5f, 0.4f};
 constexpr float kTopBarHeight = 200;
-constexpr float kControlPanelHeight = 560;
 /// The view draws back quickly, and comes closer at leisure.
 constexpr float kDrawBackSeconds = 0.25f;
 constexpr float kCloseInSeconds = 0.9f;
@@ -57,8 +57,8 @@ Rect FieldFraming::Subject() {
 Rect FieldFraming::FreeBand() {
     const PlayArea area = PlayArea::Current();
     const Rect safe = App().GetScreen().SafeArea();
-    const float banner = AdBridge::IsBannerVisible() ? AdBridge::GetBannerHeight() / area.scale : 0;
-    const float bottom = std::max(0.0f, area.ToCanvas(safe.min).y) + banner + kControlPanelHeight;
+    const SquadSheet* sheet = SceneInstance<SquadSheet>::Get();
+    const float bottom = sheet ? sheet->GetRect().WorldRect().max.y : area.size.y / 4;
     const float top = std::min(area.size.y, area.ToCanvas(safe.max).y) - kTopBarHeight;
     // In a tiny window the banner alone can be as high as everything.
     return {{0, std::min(bottom, area.size.y / 2)}, {area.size.x, top}};

@@ -3,6 +3,7 @@
 #include "engine/graphics/PlayArea.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "game/core/SceneInstance.h"
 
 namespace Scenes {
 namespace {
@@ -12,6 +13,10 @@ constexpr float kMargin = 22;
 constexpr float kHeightLimit = 590;
 
 }  // namespace
+
+void SquadSheet::OnCreate() {
+    SceneInstance<SquadSheet>::Set(this);
+}
 
 void SquadSheet::OnUpdate() {
     const int rowCount =

@@ -10,7 +10,8 @@ class ScrollView;
 namespace Scenes {
 
 /// Sizes the battle screen's bottom sheet: as tall as its unit rows, up to a limit that leaves the field in view.
-/// Beyond it the rows scroll, and a new one is scrolled to.
+/// Beyond it the rows scroll, and a new one is scrolled to. It is a `SceneInstance`, by which the view finds the room
+/// above it.
 class SquadSheet final : public Widget {
 public:
     static constexpr float kRowHeight = 182;
@@ -23,6 +24,7 @@ public:
     RectTransform* footer = nullptr;
 
 private:
+    void OnCreate() override;
     void OnEnable() override { OnUpdate(); }
     void OnUpdate() override;
 

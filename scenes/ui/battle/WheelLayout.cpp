@@ -72,7 +72,7 @@ void BuildSelection(RectTransform& panel, LuckyUnitPopup& popup) {
 LuckyUnitPopup& BuildLuckyUnitPopup(RectTransform& canvas) {
     auto& popup = AddScreen<LuckyUnitPopup>(canvas, "LuckyUnitPopup");
     popup._luckySpinConfig = &GameAssets::Get().luckySpinConfig;
-    RectTransform& area = Backdrop(popup);
+    RectTransform& area = Backdrop(popup, Palette::kCurtain);
 
     RectTransform& wheelPanel = area.AddChild("_wheelPanel");
     popup._wheelPanel = &wheelPanel.Object();

@@ -65,7 +65,7 @@ CardInventory& InventoryTile(RectTransform& rect) {
     RectTransform& frame = tile._cardFrame->GetRect();
     tile._progressBar = &AddCopiesBar(frame);
     RectTransform& tick = frame.AddChild("_tickMark").Place(Anchor::kTopRight, {-28, -92}, {68, 68});
-    Picture(tick, "ui/badge", Palette::kGreen.face);
+    Picture(tick, "ui/badge");
     Picture(tick.AddChild("Tick").Stretch(Insets::All(10)), "icons/tick");
     tile._tickMark = &tick.Object();
     return tile;

@@ -128,7 +128,7 @@ CardDetailsPopup& BuildCardDetailsPopup(RectTransform& canvas) {
 
 GachaCardPopup& BuildGachaCardPopup(RectTransform& canvas) {
     auto& popup = AddScreen<GachaCardPopup>(canvas, "GachaCardPopup");
-    RectTransform& area = Backdrop(popup);
+    RectTransform& area = Backdrop(popup, Palette::kCurtain);
     Rays(area.AddChild("Rays").Place(Anchor::kCentre, {0, 20}, {1500, 1500}), Palette::kPurple.face.WithAlpha(0.35f));
     Ribbon(area.AddChild("Ribbon").Place(Anchor::kCentre, {0, 660}, {760, 120}), "YOUR CARDS", Palette::kPurple.face);
 
@@ -150,7 +150,7 @@ GachaCardPopup& BuildGachaCardPopup(RectTransform& canvas) {
 
 NewCardPopup& BuildNewCardPopup(RectTransform& canvas) {
     auto& popup = AddScreen<NewCardPopup>(canvas, "NewCardPopup");
-    RectTransform& area = Backdrop(popup);
+    RectTransform& area = Backdrop(popup, Palette::kCurtain);
     popup._glowImage =
         &Rays(area.AddChild("_glowImage").Place(Anchor::kCentre, {0, 150}, {1150, 1150}), Palette::kGold.face);
     Ribbon(area.AddChild("Ribbon").Place(Anchor::kCentre, {0, 660}, {760, 120}), "YOUR CARD", Palette::kPurple.face);

@@ -19,7 +19,7 @@ EpisodeWinPopup& BuildEpisodeWinPopup(RectTransform& canvas) {
 
 NewEpisodePopup& BuildNewEpisodePopup(RectTransform& canvas) {
     auto& popup = AddScreen<NewEpisodePopup>(canvas, "NewEpisodePopup");
-    RectTransform& area = Backdrop(popup);
+    RectTransform& area = Backdrop(popup, Palette::kCurtain);
     RectOf(popup).Object().Get<Image>()->SetAlpha(0.96f);
 
     RectTransform& stage = area.AddChild("Stage").Place(Anchor::kCentre, {0, 20}, {620, 700});

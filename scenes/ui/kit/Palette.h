@@ -25,6 +25,8 @@ inline constexpr Color kSoftText = Color::Hex(0xC5CCF5);
 /// Values on dark ground.
 inline constexpr Color kValueText = Color::Hex(0x9CF08C);
 inline constexpr Color kDimmer = Color::Hex(0x14162E, 0.8f);
+/// Behind a popup that has no panel of its own.
+inline constexpr Color kCurtain = kDimmer.WithAlpha(0.96f);
 
 inline constexpr ButtonColors kGreen{Color::Hex(0x5CCB4E), Color::Hex(0x379A33)};
 inline constexpr ButtonColors kGold{Color::Hex(0xFFC531), Color::Hex(0xE08E0B)};

@@ -10,8 +10,8 @@ RectTransform& SafeArea(const Component& screen) {
     return area;
 }
 
-RectTransform& Backdrop(const Component& popup) {
-    RectOf(popup).Add<Image>(Palette::kDimmer);
+RectTransform& Backdrop(const Component& popup, const Color& color) {
+    RectOf(popup).Add<Image>(color);
     return SafeArea(popup);
 }
 

@@ -20,7 +20,7 @@ inline RectTransform& RectOf(const Component& component) {
 RectTransform& SafeArea(const Component& screen);
 
 /// Dims and blocks all that lies under a popup, and gives its safe area.
-RectTransform& Backdrop(const Component& popup);
+RectTransform& Backdrop(const Component& popup, const Color& color = Palette::kDimmer);
 
 /// A cream panel in the middle of the area with a title ribbon on its top edge, which takes the panel's top 70 units.
 struct PopupFrame {
