@@ -6,6 +6,7 @@
 #include "game/monetization/iap/IAPManager.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/battle/Battlefield.h"
+#include "scenes/devtools/DevTools.h"
 #include "scenes/ui/Interface.h"
 
 namespace Scenes {
@@ -41,6 +42,7 @@ void BuildGameScene(SceneObject& root) {
     BuildInterface(root);
     // After the interface: a new player's first battle is pushed over the main menu.
     BuildBattlefield(root);
+    BuildDevTools(root);
 }
 
 }  // namespace Scenes

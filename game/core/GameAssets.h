@@ -13,6 +13,8 @@ namespace Game {
 struct GameSettings {
     /// The game's page in the store; empty while it has none.
     std::string storePageUrl;
+    /// Opens the cheat menu.
+    std::string cheatPassword;
 };
 
 /// Everything in `assets/data`, read and checked against each other once for each launch, and the player's data that

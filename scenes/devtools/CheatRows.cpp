@@ -50,7 +50,7 @@ DevTools::CheatOptions& BuildCheatOptions(SceneObject& root) {
     const ValueRow parts = BuildValueRow(root, "_cheatNameText", "_dropdown");
     Panel(parts.value, "ui/panel", Palette::kWell);
     RectTransform& arrow = parts.value.AddChild("Arrow").Place(Anchor::kRight, {-40, 0}, {44, 44});
-    Picture(arrow, "icons/arrow_right").Object().SetLocalRotation(RotationZ(-90));
+    Picture(arrow, "ui/dropdown_arrow");
     RectTransform& caption = parts.value.AddChild("Caption").Stretch({.left = kBoxMargins.left, .right = 70});
 
     auto& row = root.Add<DevTools::CheatOptions>();
@@ -74,7 +74,6 @@ TextField& InputField(RectTransform& rect, std::string_view hint, float textSize
     field.placeholder = &Label(rect.AddChild("Hint").Stretch(kBoxMargins), hint, textSize, TextAlign::Left);
     field.placeholder->SetColor(Palette::kGrey.face);
     field.label = &Label(rect.AddChild("Typed").Stretch(kBoxMargins), "", textSize, TextAlign::Left);
-    field.label->Style().richText = false;
     return field;
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 using DevTools::CheatController;
 
-constexpr int kSortingOrder = 5000;
+/// Over all of the game's interface, and under the loading screen.
+constexpr int kSortingOrder = 90;
 
 /// A hidden layer that dims and blocks the game.
 RectTransform& AddLayer(RectTransform& canvas, std::string name) {

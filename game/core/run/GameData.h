@@ -60,6 +60,8 @@ public:
     /// Opens the level's record and lets the level end. The data controller calls it on `START_LEVEL`.
     void BeginLevel(int number, float startTime);
     bool HasLevelEnded() const { return _hasLevelEnded; }
+    /// Uses up the level's one end without raising it.
+    void MarkLevelEnded() { _hasLevelEnded = true; }
 
     /// Bricks included.
     float GetTotalEnemyHealth() const;

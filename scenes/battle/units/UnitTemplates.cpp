@@ -1,5 +1,6 @@
 #include "scenes/battle/units/UnitTemplates.h"
 
+#include "devtools/overlay/AttributeDebugger.h"
 #include "engine/ai/BehaviourTree.h"
 #include "engine/base/EnumNames.h"
 #include "engine/physics/Collider.h"
@@ -115,6 +116,7 @@ Template<EntityView> UnitTemplate(const UnitData& unit) {
         BuildUprightParts(view, unit);
         BuildSounds(view, unit, design);
         WireAnimationEvents(view);
+        root.Add<DevTools::AttributeDebugger>();
         return view;
     };
 }

@@ -35,7 +35,9 @@ void ReadAudio(const JsonReader& json, GameAssets& assets) {
 }
 
 void ReadSettings(const JsonReader& json, GameAssets& assets) {
-    json.ReadFields({{"storePageUrl", assets.settings.storePageUrl}});
+    GameSettings& settings = assets.settings;
+    json.ReadFields({{"storePageUrl", settings.storePageUrl}, {"cheatPassword", settings.cheatPassword}});
+    Check(json, !settings.cheatPassword.empty(), "cheatPassword must not be empty");
 }
 
 }  // namespace Game::DataFiles
