@@ -92,7 +92,8 @@ void ForceAdditionalShot(std::int64_t count) {
 }
 
 void ForceGameSpeed(float speed) {
-    if (!Require(speed == 0 || speed >= kSlowestSpeed, fmt::format("a speed is 0, or {} and up", kSlowestSpeed))) return;
+    if (!Require(speed == 0 || speed >= kSlowestSpeed, fmt::format("a speed is 0, or {} and up", kSlowestSpeed)))
+        return;
     Run().forceGameSpeed = speed;
 }
 

@@ -134,11 +134,11 @@ TEST_F(CheatMenuTest, RowsChangeTheRun) {
 TEST_F(CheatMenuTest, HarmfulValuesChangeNothing) {
     Start();
     OpenMenu();
-    Press("EnemyInvincible");
-    Press("AllyInvincible");
+    Time::SetScale(0);
     const auto snapshot = [&] {
-        return fmt::format("{} {} {} {} {} {}", State()["player"].Text(), Battle().level, Battle().Money().ToDouble(),
-                           Battle().forceGameSpeed, Battle().forceRicochetCount, Battle().forceAdditionalShot);
+        return fmt::format("{} {} {} {} {} {}", State().At("player").Text(), Battle().level,
+                           Battle().Money().ToDouble(), Battle().forceGameSpeed, Battle().forceRicochetCount,
+                           Battle().forceAdditionalShot);
     };
     const std::string before = snapshot();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/IEntity.h"
 #include "game/core/Core.h"
 #include "tests/support/GameTest.h"
 

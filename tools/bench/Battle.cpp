@@ -7,7 +7,7 @@
 #include "game/core/Core.h"
 #include "game/core/run/SpawnUnitStruct.h"
 #include "tools/bench/Allocations.h"
-#include "tools/bench/Formation.h"
+#include "tools/bench/Cases.h"
 #include "tools/playtest/Session.h"
 
 namespace Bench {
@@ -43,40 +43,54 @@ void Deploy(int count) {
     }
 }
 
-void Fight(benchmark::State& state, auto afterEachFrame) {
-    Playtest::Session session;
-    session.Wait(kLoadingSeconds);
-    Deploy(static_cast<int>(state.range()));
-
-    const std::int64_t allocationsBefore = AllocationCount();
-    for (auto _ : state) {
-        session.RunFrames(1);
-        afterEachFrame();
+/// `allocations` is the mean number of them in a frame.
+class Battle {
+public:
+    explicit Battle(int count) : _count(count) {
+        _session.Wait(kLoadingSeconds);
+        Deploy(count);
+        _allocationsAtStart = AllocationCount();
     }
-    state.counters["allocations"] = static_cast<double>(AllocationCount() - allocationsBefore) / kFrames;
 
-    const GameData& run = BehaviourBase::GameData();
-    if (run.AllyCount() + run.EnemyCount() != state.range()) state.SkipWithError("The armies did not keep their size");
-    if (!session.Errors().empty()) state.SkipWithError(session.Errors().front().c_str());
-}
+    void Frame() { _session.RunFrames(1); }
 
-void Battle(benchmark::State& state) {
-    Fight(state, [] {});
-}
+    void Report(benchmark::State& state) const {
+        state.counters["allocations"] = static_cast<double>(AllocationCount() - _allocationsAtStart) / kFrames;
+        const GameData& run = BehaviourBase::GameData();
+        if (run.AllyCount() + run.EnemyCount() != _count) state.SkipWithError("The armies did not keep their size");
+        if (!_session.Errors().empty()) state.SkipWithError(_session.Errors().front().c_str());
+    }
+
+private:
+    Playtest::Session _session;
+    int _count;
+    std::int64_t _allocationsAtStart = 0;
+};
 
 /// `draws` is the most draw calls that any frame needed.
-void BattleDrawList(benchmark::State& state) {
-    DrawList list;
-    int draws = 0;
-    Fight(state, [&] {
-        Drawable::BuildFrame(list);
-        draws = std::max(draws, list.DrawCallCount());
-    });
-    state.counters["draws"] = draws;
-}
+class DrawnBattle {
+public:
+    explicit DrawnBattle(int count) : _battle(count) {}
 
-BENCHMARK(Battle)->Apply(OneMinuteOfEachSize);
-BENCHMARK(BattleDrawList)->Apply(OneMinute)->Arg(100);
+    void Frame() {
+        _battle.Frame();
+        Drawable::BuildFrame(_list);
+        _draws = std::max(_draws, _list.DrawCallCount());
+    }
+
+    void Report(benchmark::State& state) const {
+        _battle.Report(state);
+        state.counters["draws"] = _draws;
+    }
+
+private:
+    Battle _battle;
+    DrawList _list;
+    int _draws = 0;
+};
+
+BENCHMARK(TimeFrames<Battle>)->Name("Battle")->Apply(EachSize);
+BENCHMARK(TimeFrames<DrawnBattle>)->Name("BattleDrawList")->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Bench

@@ -3,7 +3,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/WorldText.h"
 #include "engine/physics/Physics.h"
-#include "tools/bench/Formation.h"
+#include "tools/bench/Cases.h"
 #include "tools/playtest/Session.h"
 
 namespace Bench {
@@ -77,17 +77,22 @@ void Spawn(Field& field, int index) {
     unit.label = &object.AddChild("Label").Add<WorldText>();
 }
 
-void Crowd(benchmark::State& state) {
-    Field field;
-    Playtest::Session session({.scenes = {{"Empty", [](SceneObject&) {}}}});
-    field.layers = {Layers::Define("Lower"), Layers::Define("Upper")};
-    for (int index = 0; index < state.range(); ++index) Spawn(field, index);
+class Crowd {
+public:
+    explicit Crowd(int count) {
+        _field.layers = {Layers::Define("Lower"), Layers::Define("Upper")};
+        for (int index = 0; index < count; ++index) Spawn(_field, index);
+    }
 
-    for (auto _ : state) session.RunFrames(1);
-    field.rays.Report(state);
-}
+    void Frame() { _session.RunFrames(1); }
+    void Report(benchmark::State& state) const { _field.rays.Report(state); }
 
-BENCHMARK(Crowd)->Apply(OneMinuteOfEachSize);
+private:
+    Field _field;
+    Playtest::Session _session{{.scenes = {{"Empty", [](SceneObject&) {}}}}};
+};
+
+BENCHMARK(TimeFrames<Crowd>)->Name("Crowd")->Apply(EachSize);
 
 }  // namespace
 }  // namespace Bench

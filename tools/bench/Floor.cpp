@@ -2,7 +2,7 @@
 
 #include <box2d/box2d.h>
 
-#include "tools/bench/Formation.h"
+#include "tools/bench/Cases.h"
 
 namespace Bench {
 namespace {
@@ -32,7 +32,7 @@ public:
 
     void Frame() {
         for (++_frame; _step < _frame * kPhysicsRate / kFrameRate; ++_step) {
-            for (int index = 0; Unit& unit : _units) {
+            for (int index = 0; Unit & unit : _units) {
                 const bool isDue = (_step + index++) % Walker::kRetargetSteps == 0;
                 if (!unit.target || isDue) unit.target = NearestOpponent(unit);
                 Steer(unit);
@@ -41,7 +41,7 @@ public:
         }
     }
 
-    RayTally rays;
+    void Report(benchmark::State& state) const { _rays.Report(state); }
 
 private:
     struct Unit {
@@ -89,23 +89,18 @@ private:
         LayerRay ray;
         ray.mask = LayerOf(1 - unit.side);
         if (direction.Normalize() > 0) _world.RayCast(&ray, from, from + Walker::kReach * direction);
-        unit.body->SetLinearVelocity(rays.Count(ray.isHit) ? b2Vec2_zero : Walker::kSpeed * direction);
+        unit.body->SetLinearVelocity(_rays.Count(ray.isHit) ? b2Vec2_zero : Walker::kSpeed * direction);
     }
 
     b2World _world{b2Vec2_zero};
     std::vector<Unit> _units;
     std::array<std::vector<b2Body*>, 2> _sides;
+    RayTally _rays;
     int _frame = 0;
     int _step = 0;
 };
 
-void Floor(benchmark::State& state) {
-    BareCrowd crowd(static_cast<int>(state.range()));
-    for (auto _ : state) crowd.Frame();
-    crowd.rays.Report(state);
-}
-
-BENCHMARK(Floor)->Apply(OneMinuteOfEachSize);
+BENCHMARK(TimeFrames<BareCrowd>)->Name("Floor")->Apply(EachSize);
 
 }  // namespace
 }  // namespace Bench

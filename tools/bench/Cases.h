@@ -9,16 +9,29 @@ namespace Bench {
 
 using namespace Engine;
 
-/// A crowd's work changes as it closes in, so each case runs the same game minute. One iteration is one frame.
 inline constexpr int kFrames = 3600;
 inline constexpr int kFrameRate = 60;
 
-inline void OneMinute(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+/// Times a `Case`, which is made for a number of units and has `Frame()` and `Report(state)`. One iteration is one
+/// frame. A crowd's work changes as it closes in, so the frames always come as the first game minute of a fresh case.
+template <class Case>
+void TimeFrames(benchmark::State& state) {
+    while (state.KeepRunningBatch(kFrames)) {
+        state.PauseTiming();
+        {
+            Case running(static_cast<int>(state.range()));
+            state.ResumeTiming();
+            for (int frame = 0; frame < kFrames; ++frame) running.Frame();
+            state.PauseTiming();
+            running.Report(state);
+        }
+        if (state.error_occurred()) return;
+        state.ResumeTiming();
+    }
 }
 
-inline void OneMinuteOfEachSize(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Apply(OneMinute)->Arg(40)->Arg(100)->Arg(300);
+inline void EachSize(benchmark::internal::Benchmark* cases) {
+    cases->Arg(40)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 }
 
 /// Units take sides in turn: 0 below the middle and 1 above it.
