@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "engine/base/EnumNames.h"
 #include "tools/playtest/GameState.h"
 #include "tools/playtest/Monkey.h"
+#include "tools/playtest/bot/Bot.h"
 
 namespace Playtest {
 namespace {
@@ -59,6 +61,21 @@ void AnswerState(Session& session, JsonValue& answer) {
     for (const auto& [name, value] : state.Members()) answer.Set(name, value);
 }
 
+Action PlayByBot(Arguments& arguments) {
+    const double seconds = arguments.Seconds();
+    std::optional<Game::EntityUnitType> favourite;
+    if (!arguments.IsEmpty()) {
+        const std::string_view name = arguments.Word();
+        favourite = ParseEnum<Game::EntityUnitType>(name);
+        if (!favourite || !Game::IsAllyType(*favourite)) throw Failure(fmt::format("{} is no ally type", name));
+    }
+    return [=](Session& session, JsonValue& answer) {
+        JsonValue runs = JsonValue::Array();
+        for (const RunRecord& run : RunBot(session, seconds, favourite)) runs.Append(run.ToJson());
+        answer.Set("runs", std::move(runs));
+    };
+}
+
 const std::map<std::string_view, Parser> kCommands = {
     {"wait", [](Arguments& words) { return Call(&Session::Wait, words.Seconds()); }},
     {"until", [](Arguments& words) { return Timed(&Session::WaitUntil, words, Session::kDefaultPatience); }},
@@ -74,6 +91,7 @@ const std::map<std::string_view, Parser> kCommands = {
     {"pause", [](Arguments&) { return Call(&Session::Pause); }},
     {"resume", [](Arguments&) { return Call(&Session::Resume); }},
     {"quit", [](Arguments&) { return Call(&Session::Quit); }},
+    {"bot", PlayByBot},
     {"monkey", [](Arguments& words) { return Call(RunMonkey, words.Seconds()); }},
 };
 
