@@ -1,6 +1,7 @@
 #include "tools/playtest/bot/Bot.h"
 
 #include "engine/scene/Application.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Core.h"
 #include "game/ui/battle/GamePlayScreen.h"

@@ -88,7 +88,8 @@ std::vector<SquadPlan::Offer> SquadPlan::Offers(bool wantsNewTypes) const {
         if (troop.count == 0 || _fighters == 0) continue;
         offers.push_back({troop.type, "btnPower", stats.GetPowerPrice(), kPowerGain * troop.count * outputShare});
         offers.push_back({troop.type, "btnHealth", stats.GetMaxHealthPrice(), kHealthGain * troop.count * healthShare});
-        offers.push_back({troop.type, "btnAtkSpd", stats.GetAttackSpeedPrice(), kSpeedGain * troop.count * outputShare});
+        offers.push_back(
+            {troop.type, "btnAtkSpd", stats.GetAttackSpeedPrice(), kSpeedGain * troop.count * outputShare});
     }
     return offers;
 }
