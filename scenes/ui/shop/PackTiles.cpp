@@ -64,7 +64,10 @@ void AddAdControls(IAPGemPack& tile, RectTransform& place) {
     ad.AddIcon("icons/video_ad", 72, 0.26f);
     tile._adButtonText = &ad.AddLabel("_adButtonText", "", 50, 0.42f, 1);
     tile._adButton = &ad.Tracked(Placement::shop, "free_gem_ad").button;
-    tile._tickMark = &Picture(place.AddChild("_tickMark"), "icons/tick").Object();
+    RectTransform& done = place.AddChild("_tickMark");
+    Panel(done, "ui/well");
+    Picture(done.AddChild("Tick").Stretch(Insets::All(12)), "icons/tick");
+    tile._tickMark = &done.Object();
     ad.button.Object().SetActive(false);
     tile._tickMark->SetActive(false);
 }

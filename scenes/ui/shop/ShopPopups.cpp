@@ -1,5 +1,6 @@
 #include "scenes/ui/shop/ShopPopups.h"
 
+#include "game/core/save/PlayerData.h"
 #include "game/ui/screens/PopupControl.h"
 #include "game/ui/shop/FreeRewardPopup.h"
 #include "game/ui/shop/PopupSaleIAP.h"
@@ -12,6 +13,14 @@
 
 namespace Scenes {
 namespace {
+
+/// Crosses the loudspeaker on its object out while the sound is off.
+class SoundIcon final : public BehaviourBase {
+    void OnUpdate() override { Object().Get<Image>()->SetSprite(PlayerData().audioSetting.isSFXOn ? _on : _off); }
+
+    Sprite _on = Sprite::Load("icons/sound");
+    Sprite _off = Sprite::Load("icons/sound_off");
+};
 
 PopupSaleIAP& BuildSalePopup(RectTransform& canvas, std::string name, const Offer& offer, std::string typeShop) {
     auto& popup = AddScreen<PopupSaleIAP>(canvas, std::move(name));
@@ -81,7 +90,7 @@ SettingPopup& BuildSettingPopup(RectTransform& canvas) {
 
     const ButtonParts sound =
         PlainButton(panel.AddChild("_soundBtn").Place(Anchor::kTop, {0, -200}, {620, 146}), Palette::kBlue);
-    sound.AddIcon("icons/sound", 88, 0.15f);
+    sound.AddIcon("icons/sound", 88, 0.15f).Object().Add<SoundIcon>();
     sound.view._isMute = true;  // The popup clicks itself, once the switch is thrown.
     popup._soundText = &sound.AddLabel("_soundText", "", 56, 0.24f, 1);
     popup._soundBtn = &sound.Tracked(Placement::setting, "sound").button;

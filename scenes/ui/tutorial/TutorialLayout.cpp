@@ -24,6 +24,10 @@ private:
         _hand.SetAnchoredPosition({0, -14 - 40 * std::sin(phase * kPi)});
         _ripple.Object().SetLocalScale(0.3f + phase);
         _ripple.SetAlpha(1 - phase);
+
+        // It comes from below, where it hides nothing that matters, unless it has no room there.
+        const float roomBelow = Object().Position().y - RectOf(*this).Parent()->WorldRect().min.y;
+        _hand.Parent()->Object().SetLocalRotation(RotationZ(roomBelow > 300 ? 20 : 205));
     }
 
     RectTransform& _hand;
@@ -33,10 +37,7 @@ private:
 RectTransform& BuildHand(RectTransform& layer) {
     RectTransform& tip = layer.AddChild("_handTransform").Place(Anchor::kCentre, {0, 0}, {150, 150});
     Image& ripple = Picture(tip.AddChild("Ripple"), "ui/ring");
-
-    // It points down from the left, so that it stays on screen over a tab or a button at the right edge.
     RectTransform& arm = tip.AddChild("Arm");
-    arm.Object().SetLocalRotation(RotationZ(205));
     const Sprite sprite = Sprite::Load("ui/hand");
     RectTransform& hand = arm.AddChild("Hand").Place(Anchor::kCentre, {0, 0}, sprite.Size(), sprite.Pivot());
     Picture(hand, sprite.Name());

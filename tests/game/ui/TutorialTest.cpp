@@ -114,8 +114,13 @@ TEST_F(TutorialTest, LookingAtOtherCardsDoesNotMisleadTheHand) {
     EXPECT_THAT(Tracked("tutorial_track", "step"), ElementsAre("1", "2", "3", "4", "5", "6"));
 }
 
-TEST_F(TutorialTest, APopupThatOpensMeanwhileCanBeClosed) {
-    StartWorkshopTutorial();
+TEST_F(TutorialTest, NeitherAStartUpPopupNorALaterOneGetsInTheWay) {
+    GiveSave(R"({"isIngameTutorialShowed": true, "todaySession": 2})");
+    Start();
+    ASSERT_EQ(Stack(), "(MainMenuScreen) (RatePopup) GameplayScreen");
+    ComeHome();
+    EXPECT_EQ(Stack(), "MainMenuScreen");
+
     Raise(EventName::RATE_GAME);
     FollowToTheEnd();
     EXPECT_FALSE(Tutorial::isRunning());
