@@ -32,25 +32,29 @@ void DrawList::Begin(const Screen& screen, const Affine& worldToScreen) {
     _area = PlayArea::Of(screen);
     _worldToScreen = worldToScreen;
     _atlas->BeginFrame(_area.scale);
-    _vertices.clear();
-    _indices.clear();
-    _runs.clear();
+    _vertexCount = _indexCount = 0;
+    _fans.clear();
+    _levels.clear();
     // Coming from another layer sets up the view and the clip.
     _layer = DrawLayer::Overlay;
     SetOrder(DrawLayer::World, 0);
 }
 
 void DrawList::End() {
-    std::ranges::sort(_runs, {}, [](const Run& run) { return std::pair(run.depth, run.batch.firstIndex); });
-    _sortedIndices.clear();
+    _indices.resize(_indexCount);
     _batches.clear();
-    for (const auto& [depth, run] : _runs) {
-        if (_batches.empty() || _batches.back().page != run.page) {
-            _batches.push_back({run.page, static_cast<int>(_sortedIndices.size()), 0});
+    int next = 0;
+    for (const Level& level : _levels) {
+        for (int at = level.firstFan; at >= 0; at = _fans[at].next) {
+            const Fan fan = _fans[at];
+            if (_batches.empty() || _batches.back().page != fan.page) _batches.push_back({fan.page, next, 0});
+            for (int last = fan.firstVertex + 2; last < fan.firstVertex + fan.vertexCount; ++last) {
+                _indices[next++] = fan.firstVertex;
+                _indices[next++] = last - 1;
+                _indices[next++] = last;
+            }
+            _batches.back().indexCount = next - _batches.back().firstIndex;
         }
-        _batches.back().indexCount += run.indexCount;
-        const auto first = _indices.begin() + run.firstIndex;
-        _sortedIndices.insert(_sortedIndices.end(), first, first + run.indexCount);
     }
 }
 
@@ -239,18 +243,22 @@ void DrawList::AddPolygon(int page, std::span<const Corner> corners, const Color
 }
 
 void DrawList::AddFan(int page, std::span<const Corner> corners, const Color& color) {
-    if (_runs.empty() || _runs.back().depth != _depth || _runs.back().batch.page != page) {
-        _runs.push_back({_depth, {page, static_cast<int>(_indices.size()), 0}});
+    const int fan = static_cast<int>(_fans.size());
+    _fans.push_back({page, static_cast<int>(_vertexCount), static_cast<int>(corners.size())});
+    const auto level = std::ranges::lower_bound(_levels, _depth, {}, &Level::depth);
+    if (level != _levels.end() && level->depth == _depth) {
+        _fans[std::exchange(level->lastFan, fan)].next = fan;
+    } else {
+        _levels.insert(level, {_depth, fan, fan});
     }
-    const int first = static_cast<int>(_vertices.size());
+
+    if (_vertexCount + corners.size() > _vertices.size()) _vertices.resize(2 * (_vertexCount + corners.size()));
+    Vertex* vertex = &_vertices[_vertexCount];
+    _vertexCount += corners.size();
+    _indexCount += 3 * (corners.size() - 2);
+    const float top = _screenSize.y;
     const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    for (const Corner& corner : corners) {
-        _vertices.push_back({{corner.position.x, _screenSize.y - corner.position.y}, bytes, corner.uv});
-    }
-    for (int last = first + 2; last < static_cast<int>(_vertices.size()); ++last) {
-        for (const int index : {first, last - 1, last}) _indices.push_back(index);
-        _runs.back().batch.indexCount += 3;
-    }
+    for (const Corner& corner : corners) *vertex++ = {{corner.position.x, top - corner.position.y}, bytes, corner.uv};
 }
 
 }  // namespace Engine

@@ -88,8 +88,8 @@ public:
 
     // The frame, after `End`.
 
-    std::span<const Vertex> Vertices() const { return _vertices; }
-    std::span<const int> Indices() const { return _sortedIndices; }
+    std::span<const Vertex> Vertices() const { return std::span(_vertices).first(_vertexCount); }
+    std::span<const int> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
     int DrawCallCount() const { return static_cast<int>(_batches.size()); }
     Atlas& GetAtlas() { return *_atlas; }
@@ -100,10 +100,19 @@ private:
         Vec2 uv;
     };
 
-    /// Consecutive indices of one layer, order and page.
-    struct Run {
+    /// One convex shape, and the next one of its level.
+    struct Fan {
+        int page;
+        int firstVertex;
+        int vertexCount;
+        int next = -1;
+    };
+
+    /// The shapes of one layer and order, chained as they came. A frame has few levels, so its shapes need no sorting.
+    struct Level {
         std::int64_t depth;
-        Batch batch;
+        int firstFan;
+        int lastFan;
     };
 
     bool Shows(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Color& color) const;
@@ -132,10 +141,14 @@ private:
     /// In pixels; the first is the layer's own.
     std::vector<Rect> _clips;
 
+    /// It only grows; the frame's are the first `_vertexCount`.
     std::vector<Vertex> _vertices;
+    std::size_t _vertexCount = 0;
+    std::size_t _indexCount = 0;
+    std::vector<Fan> _fans;
+    /// From the back.
+    std::vector<Level> _levels;
     std::vector<int> _indices;
-    std::vector<Run> _runs;
-    std::vector<int> _sortedIndices;
     std::vector<Batch> _batches;
 };
 

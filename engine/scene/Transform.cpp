@@ -11,6 +11,28 @@ Vec3 Unscaled(Vec3 value, const Vec3& scale) {
     return value;
 }
 
+bool TurnsOnlyAboutZ(const Quat& rotation) {
+    return rotation.x == 0 && rotation.y == 0;
+}
+
+/// Makes `pose` that of a child. Nearly everything lies flat, which takes a fraction of the general arithmetic.
+void Descend(Pose& pose, const Pose& local, Vec2 shift) {
+    const Vec3 position = local.position + Vec3(shift, 0);
+    if (!TurnsOnlyAboutZ(pose.rotation) || !TurnsOnlyAboutZ(local.rotation)) {
+        pose = pose * Pose{position, local.rotation, local.scale};
+        return;
+    }
+    const float w = pose.rotation.w;
+    const float z = pose.rotation.z;
+    const float cosine = 1 - 2 * z * z;
+    const float sine = 2 * w * z;
+    const Vec3 scaled = pose.scale * position;
+    pose.position += Vec3(cosine * scaled.x - sine * scaled.y, sine * scaled.x + cosine * scaled.y, scaled.z);
+    pose.rotation.w = w * local.rotation.w - z * local.rotation.z;
+    pose.rotation.z = w * local.rotation.z + z * local.rotation.w;
+    pose.scale *= local.scale;
+}
+
 }  // namespace
 
 Vec3 Pose::InverseTransformPoint(const Vec3& point) const {
@@ -30,9 +52,9 @@ void Transform::SetUp(Vec2 direction) {
 }
 
 Pose Transform::DrawnPose() const {
-    Pose local = _local;
-    local.position += Vec3(_drawOffset, 0);
-    return _parent ? _parent->DrawnPose() * local : local;
+    Pose pose = _parent ? _parent->DrawnPose() : Pose();
+    Descend(pose, _local, _drawOffset);
+    return pose;
 }
 
 void Transform::Attach(Transform* parent, bool keepWorldPose) {

@@ -1,5 +1,7 @@
 #include "engine/graphics/atlas/Atlas.h"
 
+#include <bit>
+
 #include "engine/base/Assets.h"
 #include "engine/graphics/atlas/Font.h"
 #include "engine/graphics/atlas/SvgDocument.h"
@@ -26,9 +28,9 @@ constexpr float kOutlineStepsPerEm = 100;
 
 /// The lowest step whose size is at least this, give or take a rounding error.
 int StepOf(float size) {
-    int step = 0;
-    std::frexp(std::clamp(size * size * 0.99f, 1e-6f, 1e9f), &step);
-    return step;
+    // The float's exponent, as `frexp` gives it, without a call for each shape of each frame.
+    const auto bits = std::bit_cast<std::uint32_t>(std::clamp(size * size * 0.99f, 1e-6f, 1e9f));
+    return static_cast<int>(bits >> 23) - 126;
 }
 
 float SizeOf(int step) {
@@ -64,29 +66,29 @@ const AtlasRegion& Atlas::SpriteRegion(Group group, const Sprite& sprite, float 
     if (isLarge && side * SizeOf(step) > kLargeSide) group = Group::Large;
 
     // The entry is made first, so that a picture which fails does so once and not in every frame.
-    const auto [entry, isNew] = _regions.try_emplace(Key(Kind::Sprite, group, sprite.Id(), step));
-    if (isNew) entry->second = Add(group, Rasterise(sprite, SizeOf(step)));
-    return entry->second;
+    const auto [region, isNew] = Entry(Key(Kind::Sprite, group, sprite.Id(), step));
+    if (isNew) region = Add(group, Rasterise(sprite, SizeOf(step)));
+    return region;
 }
 
 const AtlasRegion& Atlas::GlyphRegion(Group group, char32_t character, float pixelsPerEm, float outlineWidth) {
     const int step = std::clamp(StepOf(pixelsPerEm * _oversampling), kSmallestGlyphStep, kLargestGlyphStep);
     const int outline = static_cast<int>(Clamp01(outlineWidth) * kOutlineStepsPerEm + 0.5f);
 
-    const auto [entry, isNew] = _regions.try_emplace(Key(Kind::Glyph, group, character, step, outline));
+    const auto [region, isNew] = Entry(Key(Kind::Glyph, group, character, step, outline));
     if (isNew) {
         const int size = static_cast<int>(std::lround(SizeOf(step)));
         const Font::Glyph glyph = Font::Current().Rasterise(character, size, outline / kOutlineStepsPerEm);
-        if (!glyph.bitmap.IsEmpty()) entry->second = Add(group, glyph.bitmap);
-        entry->second.bounds = glyph.bounds;
+        if (!glyph.bitmap.IsEmpty()) region = Add(group, glyph.bitmap);
+        region.bounds = glyph.bounds;
     }
-    return entry->second;
+    return region;
 }
 
 const AtlasRegion& Atlas::WhiteRegion(Group group) {
-    const auto [entry, isNew] = _regions.try_emplace(Key(Kind::White, group, 0));
-    if (isNew) entry->second = Add(group, Bitmap({2, 2}, {255, 255, 255, 255}));
-    return entry->second;
+    const auto [region, isNew] = Entry(Key(Kind::White, group, 0));
+    if (isNew) region = Add(group, Bitmap({2, 2}, {255, 255, 255, 255}));
+    return region;
 }
 
 std::uint64_t Atlas::Key(Kind kind, Group group, std::uint32_t id, int step, int variant) {
@@ -94,7 +96,17 @@ std::uint64_t Atlas::Key(Kind kind, Group group, std::uint32_t id, int step, int
     return byte(kind) << 56 | byte(group) << 48 | byte(step) << 40 | byte(variant) << 32 | id;
 }
 
+std::pair<AtlasRegion&, bool> Atlas::Entry(std::uint64_t key) {
+    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+    Recent& recent = _recent[(key * kGoldenRatio >> 48) % _recent.size()];
+    if (recent.region && recent.key == key) return {*recent.region, false};
+    const auto [entry, isNew] = _regions.try_emplace(key);
+    recent = {key, &entry->second};
+    return {entry->second, isNew};
+}
+
 void Atlas::Clear() {
+    _recent = {};
     _regions.clear();
     _groups = {};
     _uploads.clear();

@@ -70,12 +70,21 @@ private:
         int usedHeight = kPageSize;
     };
 
+    struct Recent {
+        std::uint64_t key = 0;
+        AtlasRegion* region = nullptr;
+    };
+
     static std::uint64_t Key(Kind kind, Group group, std::uint32_t id, int step = 0, int variant = 0);
+    /// The key's region, and whether it has just been made.
+    std::pair<AtlasRegion&, bool> Entry(std::uint64_t key);
     void Clear();
     AtlasRegion Add(Group group, const Bitmap& bitmap);
     Shelf& ShelfFor(Group group, glm::ivec2 size);
 
     std::unordered_map<std::uint64_t, AtlasRegion> _regions;
+    /// A frame asks for the same few regions over and over; these spare it the map.
+    std::array<Recent, 512> _recent;
     std::array<Pages, static_cast<std::size_t>(Group::Count)> _groups;
     std::vector<Upload> _uploads;
     int _pageCount = 0;

@@ -22,7 +22,10 @@ bool AttackRange::IsTargetsInRange() const {
 
 bool AttackRange::IsTargetInRange(const IEntity& target) {
     if (EntitySrouce && &target == EntitySrouce->entity.get()) return true;
-    return !CastToward(target.GetPosition()).empty();
+    if (HasLayer(targetLayers, Object().Layer())) return !CastToward(target.GetPosition()).empty();
+    // Its own body cannot be in the way, so the first hit settles it. In a crowd that saves most of the search.
+    const Vec2 origin = Object().Position();
+    return Physics::AnyOnRay(origin, Vec2(target.GetPosition()) - origin, GetAttackRange(), targetLayers);
 }
 
 bool AttackRange::IsTargetSphereInRange(int targetID) const {
