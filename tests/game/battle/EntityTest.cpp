@@ -1,0 +1,150 @@
+#include "engine/animation/ParticleSystem.h"
+#include "engine/graphics/WorldText.h"
+#include "game/battle/pools/PoolsEntityController.h"
+#include "tests/game/battle/BattleTest.h"
+
+namespace Game {
+namespace {
+
+class EntityTest : public BattleTest {
+    void SetUp() override {
+        StartPlain();
+        MakeDummy(A1_Spear);
+        MakeDummy(E1_Warrior);
+        OpenArena();
+    }
+};
+
+TEST_F(EntityTest, DefenseAndArmorSoftenAnAllysHitsButNeverHeal) {
+    SetWorkshop(WorkshopUpgrade::Armor, 5);
+    SetWorkshop(WorkshopUpgrade::DefensePercentage, 0.5f);
+    const Unit ally = Put(A1_Spear, {0, 0});
+    ally->TakeDamage(30, true);
+    ally->TakeDamage(4, true);
+    EXPECT_EQ(Lost(*ally), 10);
+}
+
+TEST_F(EntityTest, AHitFlashesAndShowsWhatIsLeft) {
+    const Unit enemy = Put(E1_Warrior, {0, 0});
+    const EntityView& view = *enemy->View();
+    const auto color = [&] { return view.GetBodyRenderer().PropertyColor(EntityView::BASE_COLOR); };
+    EXPECT_EQ(view.txtHealth->FontSize(), 3);
+
+    enemy->TakeDamage(99.6f, true);
+    EXPECT_EQ(view.txtHealth->Text(), "1");
+    EXPECT_EQ(view.txtHealth->FontSize(), 4);
+    EXPECT_EQ(color(), kWhite);
+    Wait(0.4);
+    EXPECT_EQ(color(), Configs().GetEpisodeData(1).EnemyColor);
+    Raise(EventName::SHOW_REAL_HEALTH, true);
+    EXPECT_EQ(view.txtHealth->Text(), "0.4");
+}
+
+TEST_F(EntityTest, AHealthUpgradeHealsItsTypeByTheRiseAndRegenerationGoesOnEachSecond) {
+    SetWorkshop(WorkshopUpgrade::HealthRegen, 0.02f);
+    const Unit spear = Put(A1_Spear, {0, 0});
+    const Unit bow = Put(A2_Bow, {1, 0});
+    spear->TakeDamage(50, false);
+    bow->TakeDamage(50, false);
+    Raise(EventName::UPGRADE_HEALTH, A1_Spear);
+    EXPECT_NEAR(spear->GetHealth(), 68, 0.001);
+    EXPECT_EQ(bow->GetHealth(), 50);
+
+    Wait(3.5);
+    EXPECT_NEAR(bow->GetHealth(), 56, 0.001);
+}
+
+TEST_F(EntityTest, AUnitThatHasLeftTheFieldIsBeyondReachAndPaysOnce) {
+    const Unit killed = Put(E1_Warrior, {0, 3});
+    killed->TakeDamage(kHealth, true);
+    const Unit cleared = Put(A1_Spear, {0, 0});
+    cleared->TakeDamage(40, true);
+    Run().ClearAllEntities();
+
+    const Unit enemyHeir = Put(E1_Warrior, {2, 3});
+    const Unit allyHeir = Put(A1_Spear, {2, 0});
+    ASSERT_EQ(enemyHeir->GetID(), killed->GetID());
+    ASSERT_EQ(allyHeir->GetID(), cleared->GetID());
+    for (const Unit& gone : {killed, cleared}) {
+        gone->RefillHealth(7, true);
+        gone->KnockBack(kUp, 2);
+        gone->SetPosition({-3, 0, 0});
+        gone->TakeDamage(500, true);
+        gone->Dead(true);
+        gone->Destroy();
+    }
+    Raise(EventName::UPGRADE_HEALTH, A1_Spear);
+    Wait(0.5);
+
+    EXPECT_EQ(Run().Money().ToDouble(), kHealth);
+    EXPECT_EQ(Run().Crown().ToDouble(), kHealth);
+    EXPECT_EQ(cleared->GetHealth(), 60);
+    for (const Unit& heir : {enemyHeir, allyHeir}) {
+        ASSERT_TRUE(heir->View()->Object().IsActive());
+        EXPECT_EQ(heir->View()->txtHealth->Text(), std::to_string(TruncateToInt(heir->GetHealth())));
+        EXPECT_NEAR(heir->GetPosition().x, 2, 0.1);
+    }
+    EXPECT_NEAR(enemyHeir->GetPosition().y, 3, 0.1);
+}
+
+TEST_F(EntityTest, AnAllyRevivesWhereItFellAfterASecondOfUnpausedTime) {
+    Put(A1_Spear, {-2, 0})->Dead(true);
+    const Unit fallen = Put(A1_Spear, {2, 1});
+    Put(A1_Spear, {-2, 0})->Dead(true);
+    SetWorkshop(WorkshopUpgrade::ReviveChance, 1.01f);
+    fallen->TakeDamage(kHealth, true);
+    Wait(0.5);
+    Raise(EventName::PAUSE_GAME, true);
+    Wait(2);
+    Raise(EventName::PAUSE_GAME, false);
+    Wait(0.4);
+    EXPECT_EQ(Run().AllyCount(), 0);
+
+    Wait(0.2);
+    ASSERT_EQ(Run().AllyCount(), 1);
+    const auto& revived = dynamic_cast<Entity&>(*Side(true).front());
+    EXPECT_TRUE(revived.IsFullHealth());
+    EXPECT_LT(glm::distance(revived.GetPosition(), Vec3(2, 1, 0)), 0.05f);
+    EXPECT_TRUE(revived.View()->_reviveVFX->IsPlaying());
+}
+
+TEST_F(EntityTest, ABossNeverRevivesAndItsDeathEndsTheLevel) {
+    Put(A1_Spear, {0, 0});
+    Run().isForceRevive = true;
+    EventLog log{EventName::REVIVE_UNIT, EventName::LEVEL_END};
+    Put(B1_Warrior, {0, 3})->Dead(true);
+    EXPECT_THAT(log.heard, testing::ElementsAre(EventName::LEVEL_END));
+}
+
+TEST_F(EntityTest, ABrickShowsItsHealthAndPaysOnceWhenItBreaks) {
+    const auto brick = PutBrick({.baseHealth = 1500});
+    EXPECT_EQ(brick->txtHealth->Text(), "1.5K");
+    brick->TakeDamage(1, true);
+    Wait(0.05);
+    brick->TakeDamage(1, true);
+    EXPECT_EQ(brick->txtHealth->Text(), "1498");
+    Wait(0.3);
+    EXPECT_EQ(brick->_brickGraphicTransform->LocalScale(), Vec3(1));
+
+    brick->TakeDamage(2000, true);
+    brick->TakeDamage(2000, true);
+    EXPECT_EQ(Run().Money().ToDouble(), 1500);
+    EXPECT_EQ(Run().EnemyCount(), 0);
+    Wait(0.1);
+    EXPECT_FALSE(brick);
+}
+
+TEST_F(EntityTest, APoolGivesItsOldestViewFirstAndDestroysWhatItHasNoRoomFor) {
+    auto& pools = *ObjectPooling::PoolsEntityController::Instance();
+    pools.Init(2);
+    std::vector<Handle<EntityView>> views;
+    for (int i = 0; i < 3; ++i) views.push_back(Put(E1_Warrior, {i, 0})->View());
+    KillSide(false);
+    Wait(0.1);
+    EXPECT_FALSE(views[2]);
+    EXPECT_EQ(Put(E1_Warrior, {0, 0})->View(), views[0].Get());
+    EXPECT_THROW(pools.Spawn(static_cast<int>(B5), Vec3(0), kNoRotation, nullptr), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Game
