@@ -22,9 +22,9 @@ constexpr float kResultDelay = 1.5f;
 constexpr std::string_view kNextLevelCall = "NextLevel";
 constexpr float kNextLevelDelay = 2;
 
-/// A workshop bonus with its card. A card that is not worn reads -1, and so changes nothing.
+/// A workshop bonus with its card.
 float LevelBonus(WorkshopUpgrade upgrade, CardEnum card) {
-    return BehaviourBase::Data().GetWorkShopValue(upgrade) * std::abs(BehaviourBase::Data().GetCardValue(card));
+    return BehaviourBase::Data().GetWorkShopValue(upgrade) * BehaviourBase::GameData().cardModifierData.GetFactor(card);
 }
 
 void ReportCrowns(double crowns) {

@@ -56,9 +56,11 @@ TEST_F(LevelFlowTest, TheSameSeedGivesTheSameBattle) {
         NewGame();
         for (const EntityUnitType type : {A1_Spear, A2_Bow, A3_Blade, A4_Wizard, A5_Healer}) Put(type, {0, -3});
         Wait(20);
-        return State()["units"].Text();
+        std::vector<Vec4> units;
+        for (const auto& [id, unit] : Run().EntityPool()) units.emplace_back(unit->GetPosition(), unit->GetHealth());
+        return units;
     };
-    const std::string first = battle(7);
+    const auto first = battle(7);
     EXPECT_EQ(battle(7), first);
     EXPECT_NE(battle(8), first);
 }
