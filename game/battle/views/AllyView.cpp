@@ -22,7 +22,8 @@ Routine AllyView::Regenerate() {
         co_return;
     }
     const float amount = Data().GetWorkShopValue(WorkshopUpgrade::HealthRegen) *
-                         entity->GetAttribute()->GetMaxHealth() * GameData().cardModifierData.GetFactor(CardEnum::HealthRegen);
+                         entity->GetAttribute()->GetMaxHealth() *
+                         GameData().cardModifierData.GetFactor(CardEnum::HealthRegen);
     if (amount <= 0) co_return;
     while (true) {
         co_await Seconds(1);

@@ -46,7 +46,9 @@ protected:
     static GameData& Run() { return BehaviourBase::GameData(); }
     static PlayerData& Saved() { return BehaviourBase::PlayerData(); }
     static GamePlayController& Gameplay() { return BehaviourBase::Gameplay(); }
-    static void Raise(EventName name, const Payload& payload = {}) { EventDispatcher::Instance().Dispatch(name, payload); }
+    static void Raise(EventName name, const Payload& payload = {}) {
+        EventDispatcher::Instance().Dispatch(name, payload);
+    }
     void Wait(double seconds) { Player().Wait(seconds); }
 
     /// For the units that are spawned, and the allied types that are unlocked, from now on.

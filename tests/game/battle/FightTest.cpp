@@ -59,7 +59,8 @@ TEST_P(EveryUnitTest, KeepsHittingAtTheHighestSpeedsAndRange) {
     BuyAllOf(WorkshopUpgrade::AttackRange);
     BuyAllOf(WorkshopUpgrade::ProjectileSpeed);
     const CardConfigs& cards = Configs().cardConfigs;
-    Run().cardModifierData.cardValues[CardEnum::Range] = cards.GetCardData(CardEnum::Range).GetStatValue(cards.MaxLevel());
+    Run().cardModifierData.cardValues[CardEnum::Range] =
+        cards.GetCardData(CardEnum::Range).GetStatValue(cards.MaxLevel());
     Stats(GetParam()).BaseAttackSpeed = 10;
     Time::SetScale(4);
     // A frame then lasts two thirds of an attack, and the tree takes a frame or two between attacks.
@@ -84,7 +85,9 @@ TEST_F(FightTest, EveryMeleeWeaponReachesAsFarAsItsUnitsRange) {
             Stats(type).AttackDistance = distance;
             Stats(type).MoveSpeed = 0;
             const Unit victim = Put(victimType, {0, 0});
-            Put(type, {0, -(Stats(type).Radius + distance + Stats(victimType).Radius - 0.01f)});
+            victim->SetPosition(Vec3(0));
+            const float edgeOfRange = Stats(type).Radius + distance + Stats(victimType).Radius - 0.01f;
+            Put(type, {0, -5})->SetPosition({0, -edgeOfRange, 0});
             EXPECT_TRUE(WaitForHit(*victim));
         }
     }

@@ -25,7 +25,8 @@ TEST_F(LevelFlowTest, ARunIsFoughtThroughItsLevelsToTheEpisodesWin) {
     ASSERT_TRUE(Player().WaitFor([&] { return log.Count(WIN_EPISODE) > 0; }));
     Wait(3);
 
-    EXPECT_THAT(log.heard, ElementsAre(START_LEVEL, LEVEL_END, WIN_LEVEL, START_LEVEL, LEVEL_END, WIN_LEVEL, WIN_EPISODE));
+    EXPECT_THAT(log.heard,
+                ElementsAre(START_LEVEL, LEVEL_END, WIN_LEVEL, START_LEVEL, LEVEL_END, WIN_LEVEL, WIN_EPISODE));
     // The second level's enemy has 23 health and its brick 12.55, of which a brick pays the whole part.
     EXPECT_NEAR(Run().Money().ToDouble(), ((5 + 20 + 10 + 15) * 1.1 + 23 + 12 + 15) * 1.1, 0.001);
     EXPECT_NEAR(Run().Crown().ToDouble(), 20 + 10 + 3 + 23 + 12 + 3, 0.001);
