@@ -67,7 +67,7 @@ void BattleScreen::OnSaleNoAdsClick() {
 
 void BattleScreen::OnEnable() {
     // The page stays the current one through a run, which may set a record or unlock an episode.
-    if (_currentEpisode != 0) ShowActiveEpisode();
+    if (_isSetUp) ShowActiveEpisode();
 }
 
 void BattleScreen::OnFirstFrame() {
@@ -76,6 +76,7 @@ void BattleScreen::OnFirstFrame() {
     _nextBtn->onClick.Set(this, [this] { OnNextClick(); });
     _prevBtn->onClick.Set(this, [this] { OnPrevClick(); });
     _saleNoAdsBtn->onClick.Set(this, [this] { OnSaleNoAdsClick(); });
+    _isSetUp = true;
     ShowActiveEpisode();
 }
 

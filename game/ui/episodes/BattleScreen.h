@@ -56,8 +56,9 @@ private:
     void SlideBack(int episode);
     void SlideIconsToSlots();
 
-    /// The episode that the carousel is laid out around; 0 before the page's first frame.
-    int _currentEpisode = 0;
+    /// The episode that the carousel is laid out around.
+    int _currentEpisode = 1;
+    bool _isSetUp = false;
 };
 
 }  // namespace Game
