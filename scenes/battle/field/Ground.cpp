@@ -14,9 +14,9 @@ constexpr float kPropSpacing = 2;
 /// Kinds from this one on are too large to be walked over, and stand at the edges.
 constexpr int kFirstLargeProp = 4;
 /// Along both sides and the far end, but clear of the rows in which the squad lines up.
-constexpr Vec2 kLargePropPlaces[] = {{-4.05f, 4.9f}, {-3.85f, 3.9f}, {-4.1f, -0.6f}, {4.0f, 5.3f},  {4.15f, 1.1f},
-                                     {3.95f, -1.0f}, {-3.9f, -4.6f}, {4.0f, -4.9f},  {-2.6f, 7.2f}, {3.0f, 7.6f},
-                                     {0.4f, 8.8f},   {-5.9f, 2.0f},  {6.1f, 3.6f},   {-6.0f, 7.4f}, {6.4f, 8.4f}};
+constexpr Vec2 kLargePropPlaces[] = {{-4.1f, 5.2f}, {-4.2f, 3.8f},  {-4.15f, -0.6f}, {4.05f, 5.6f}, {4.2f, 1.4f},
+                                     {4.1f, -0.6f}, {-3.9f, -5.0f}, {4.0f, -5.2f},   {-2.6f, 7.6f}, {3.0f, 8.0f},
+                                     {0.4f, 9.2f},  {-5.9f, 2.0f},  {6.1f, 3.6f},    {-6.0f, 7.4f}, {6.4f, 8.4f}};
 
 }  // namespace
 

@@ -51,9 +51,9 @@ AnimationClip Vanish() {
     return AnimationClip(0.2f).Scale("Figure", shrink).Scale("Badge", shrink).Event(0.2f, kDeathEnd);
 }
 
-AnimationClip AttackMotion(WeaponType weapon) {
+AnimationClip AttackMotion(const UnitData& unit) {
     AnimationClip clip(1);
-    switch (weapon) {
+    switch (unit.weaponType) {
         case WeaponType::SPEAR:
             return clip.Y("Weapon", Stroke(-0.14f, kThrust))
                 .Rotation("Hand", Stroke(4, 17))
@@ -61,7 +61,8 @@ AnimationClip AttackMotion(WeaponType weapon) {
                 .Y("Figure", Stroke(-0.04f, 0.06f));
         case WeaponType::AXE:
         case WeaponType::STICK:
-            return clip.Rotation("Hand", {{0, 0}, {kWoundUp, -75}, {kStrike + 0.04f, 80}, {kHeld, 86}, {kRecovered, 0}})
+            return clip.Rotation("Hand", Stroke(-75, 62))
+                .Y("Hand", Stroke(-0.2f * unit.Radius, 0.9f * unit.Radius))
                 .Rotation("Torso", Stroke(-32, 36))
                 .Y("Figure", Stroke(-0.04f, 0.06f))
                 .Active("Edge", kWoundUp, kHeld);
@@ -85,8 +86,8 @@ AnimationClip AttackMotion(WeaponType weapon) {
     return clip;
 }
 
-AnimationClip Attack(WeaponType weapon) {
-    return AttackMotion(weapon)
+AnimationClip Attack(const UnitData& unit) {
+    return AttackMotion(unit)
         .Event(0, kAttackBegin)
         .Event(kStrike, kAttackActive)
         .Event(kHeld, kAttackActiveEnd)
@@ -109,7 +110,7 @@ AnimatorStates StatesFor(const UnitData& unit) {
         {"Spawn", Appear(), false, "Idle", {general}},
         {"Idle", Breathe(), true, "", {general}},
         {"Move", walk, true, "", {general}},
-        {"Attack", Attack(unit.weaponType), false, "", {general, attackSpeed}},
+        {"Attack", Attack(unit), false, "", {general, attackSpeed}},
         {"Dead", Vanish(), false, "", {general}},
     });
 }

@@ -25,6 +25,13 @@ namespace {
 constexpr float kEdgeMargin = 0.08f;
 constexpr float kEdgeWidth = 0.16f;
 
+SceneObject& AddWeaponPicture(SceneObject& parent, const UnitData& unit) {
+    // What is thrust or swung at a body would vanish under it at the very moment of the strike.
+    const bool isOverBodies = unit.weaponType == WeaponType::SPEAR || unit.weaponType == WeaponType::AXE;
+    const std::string sprite = fmt::format("units/{}/weapon", EnumName(unit.UnitId));
+    return AddPicture(parent, "Weapon", sprite, isOverBodies ? Depth::Load : Depth::Weapon).Object();
+}
+
 /// Puts a weapon together. Under the hand are `Reach`, which the weapon scales, and under that its picture.
 class WeaponBuilder {
 public:
@@ -34,8 +41,7 @@ public:
           _animator(animator),
           _hand(hand),
           _reach(hand.AddChild("Reach")),
-          _picture(AddPicture(_reach, "Weapon", fmt::format("units/{}/weapon", EnumName(unit.UnitId)), Depth::Weapon)
-                       .Object()),
+          _picture(AddWeaponPicture(_reach, unit)),
           _mount(FromArt(design.mount)),
           _point(FromArt(design.point)) {}
 
