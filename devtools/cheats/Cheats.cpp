@@ -5,6 +5,7 @@
 #include "game/core/Core.h"
 #include "game/monetization/AdBridge.h"
 #include "game/ui/screens/PopupControl.h"
+#include "game/ui/tutorial/Tutorial.h"
 
 namespace DevTools::Cheats {
 namespace {
@@ -48,6 +49,19 @@ bool RequireBattle() {
     const PopupControl& screens = BehaviourBase::UI();
     return Require(screens.IsGamePlayState(screens.CurrentState()) && GameController::Instance()->CurrentLevel(),
                    "no battle is showing");
+}
+
+/// A tutorial locks the menu until its own steps are taken, and cannot pick up after another screen has cut in.
+bool RequireNoTutorial() {
+    return Require(!Tutorial::isRunning(), "a tutorial is running");
+}
+
+/// A new popup would hide the battle's own in the middle of a spin or a payout.
+bool RequireNoBattlePopup() {
+    const PopupControl& screens = BehaviourBase::UI();
+    const auto isBattle = [&](const UIScreenBase* screen) { return screens.IsGamePlayState(screen); };
+    return Require(isBattle(screens.CurrentState()) || std::ranges::none_of(screens.States(), isBattle),
+                   "a popup lies over the battle");
 }
 
 void ForceArrowCount(int& forced, std::int64_t typed) {
@@ -119,6 +133,7 @@ void SkipLevel() {
 }
 
 void PlayTestEpisode() {
+    if (!RequireNoTutorial()) return;
     Player().levelProgressData.acitveEpisode = 0;
     Raise(EventName::NEW_GAME, 0);
 }
@@ -128,6 +143,7 @@ void UnlockEpisode(int episode) {
 }
 
 void UnlockCard(CardEnum card) {
+    if (!RequireNoTutorial() || !RequireNoBattlePopup()) return;
     const bool hasData = card == CardEnum::None || BehaviourBase::Configs().cardConfigs.FindCardData(card);
     if (Require(hasData, "the card has no data")) BehaviourBase::UI().ForceUnlockCard(static_cast<int>(card));
 }

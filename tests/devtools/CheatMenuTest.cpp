@@ -242,6 +242,18 @@ TEST_F(CheatMenuTest, BattleRowsDoNothingAwayFromTheBattle) {
     KillAll(true);
     ASSERT_TRUE(Play("until LosePopup 2"));
     tryThemAll();
+    Choose("UnlockCard", "Power");
+    EXPECT_TRUE(Play("wait 1 \n expect LosePopup"));
+}
+
+TEST_F(CheatMenuTest, NoRowCutsIntoATutorial) {
+    Start();
+    EventDispatcher::Instance().Dispatch(EventName::MAIN_MENU, kNoPayload);
+    ASSERT_TRUE(Play("wait 1 \n expect MainMenuScreen \n expect _handTransform"));
+    OpenMenu();
+    Press("PlayTestEpisode");
+    Choose("UnlockCard", "Power");
+    EXPECT_TRUE(Play("wait 1 \n absent GameplayScreen \n absent NewCardPopup \n expect _handTransform"));
 }
 
 }  // namespace
