@@ -8,6 +8,8 @@
 #include "game/core/Core.h"
 #include "game/monetization/AdBridge.h"
 #include "game/monetization/analytics/AppTrackingEvent.h"
+#include "game/monetization/tiles/IAPPack.h"
+#include "game/ui/screens/PopupControl.h"
 
 namespace Game {
 
@@ -15,6 +17,17 @@ void GameSpeedButton::OnFirstFrame() {
     _perminateButton->onClick.Set(this, [this] { OnPerminantButtonClick(); });
     _activeButton->onClick.Set(this, [this] { OnAcitveButtonClick(); });
     _watchAdButton->onClick.Set(this, [this] { OnWatchAdButtonClick(); });
+    EventDispatcher().AddListener(EventName::HIDE_NONCONSUMABLE_IAP, this, &GameSpeedButton::OnPackOwned);
+}
+
+// The store may restore or deliver the permanent factor during a battle. A boost taken after that would overwrite it.
+void GameSpeedButton::OnPackOwned(const std::string& id) {
+    if (id != IAPPack::SPEED) return;
+    if (UI().IsGamePlayState(UI().CurrentState())) {
+        DoStart();
+    } else {
+        UpdateButtonState();
+    }
 }
 
 void GameSpeedButton::DoStart() {

@@ -38,6 +38,7 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    void OnPackOwned(const std::string& id);
     void ToggleSpeed();
     void GrantBoost();
 };

@@ -174,6 +174,14 @@ TEST_F(PurchasesTest, PermanentPacksAreRestoredIntoASaveThatLacksThemAndGoOffSal
     }
 }
 
+TEST_F(PurchasesTest, TheSpeedPackTakesOverFromTheBoostWhenItIsRestoredInANewPlayersBattle) {
+    GiveSave("{}");
+    GiveFile("store.json", R"({"receipts": [{"id": "earlier", "productId": "speed_forever"}]})");
+    Start();
+    EXPECT_TRUE(Play("expect _perminateButton \n absent _watchAdButton"));
+    EXPECT_EQ(Time::Scale(), Pack("speed_forever").speedModifier);
+}
+
 TEST_F(PurchasesTest, TheRestoreLeavesBetterPerksAloneAndForgetsPacksWithoutAReceipt) {
     Start();
     Buy("starter_pack");

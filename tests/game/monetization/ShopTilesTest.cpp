@@ -95,6 +95,19 @@ TEST_F(ShopTilesTest, EitherNoAdsPackEndsAllButRewardedAdsForGood) {
     }
 }
 
+TEST_F(ShopTilesTest, ASalePopupClosesWhenItsPackIsBought) {
+    Start();
+    EXPECT_TRUE(Play(R"(
+        tap "NO ADS"
+        wait 1
+        tap PopupSaleNoAds/_buyButton
+        tap StoreDialog/confirm
+        wait 4
+        absent PopupSaleNoAds
+        absent "NO ADS"
+        absent Banner)"));
+}
+
 TEST_F(ShopTilesTest, AMainMenuTileReportsItsPlaceExceptForAFailure) {
     OpenShop();
     Player().Find("ShopScreen/remove_ad")->object->Get<IAP::IAPRemoveAds>()->isFromShop = false;
