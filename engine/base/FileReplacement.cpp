@@ -7,8 +7,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/base/NumberText.h"
+
 namespace Engine {
 namespace {
+
+constexpr const char* kSiblingMark = ".new";
 
 template <class Result>
 Result Checked(Result result) {
@@ -29,13 +33,22 @@ void SyncFolder(const std::filesystem::path& folder) {
 FileReplacement::FileReplacement(std::filesystem::path file) : _file(std::filesystem::absolute(std::move(file))) {
     std::filesystem::create_directories(_file.parent_path());
     // Named after the thread, so that two writers of one file never share a sibling.
-    _sibling = _file.string() + ".new" + std::to_string(gettid());
+    _sibling = _file.string() + kSiblingMark + std::to_string(gettid());
     _descriptor = Checked(open(_sibling.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
 }
 
 FileReplacement::~FileReplacement() {
     if (_descriptor >= 0) close(_descriptor);
     if (!_sibling.empty()) unlink(_sibling.c_str());
+}
+
+void FileReplacement::RemoveLeftovers(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + kSiblingMark;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (name.starts_with(prefix) && ParseInt(name.substr(prefix.size()))) unlink(entry->path().c_str());
+    }
 }
 
 void FileReplacement::Write(std::string_view bytes) {

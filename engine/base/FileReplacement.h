@@ -14,6 +14,9 @@ public:
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
+    /// Deletes the siblings that killed processes have left. Only while nobody is replacing the file; never throws.
+    static void RemoveLeftovers(const std::filesystem::path& file);
+
     void Write(std::string_view bytes);
     void Commit();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/FileReplacement.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
@@ -22,6 +23,8 @@ JsonValue ReadValues(const std::filesystem::path& file) {
 
 Preferences::Preferences(const std::filesystem::path& dataFolder)
     : _file(dataFolder / "prefs.json"), _backupFile(dataFolder / "prefs.json.bak") {
+    FileReplacement::RemoveLeftovers(_file);
+    FileReplacement::RemoveLeftovers(_backupFile);
     _goodCopy = Load(_file);
     // A file that is missing beside its backup was set aside by a launch that never got to save.
     const auto values = _goodCopy ? _goodCopy : Load(_backupFile);

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/base/FileReplacement.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/json/Json.h"
@@ -31,6 +32,7 @@ const Order* FindOrder(const std::vector<Order>& orders, std::string_view produc
 
 bool StoreLedger::Load() {
     _orders = {};
+    FileReplacement::RemoveLeftovers(_file);
     if (!Files::Exists(_file)) return true;
     try {
         _orders = FromJsonText<Orders>(Files::Read(_file).value_or(""));

@@ -36,6 +36,13 @@ void MakeMove(Session& session) {
     }
 }
 
+/// Often none, to get in before an animation has ended, and now and then long enough for a stage to be decided.
+float AnyRest(Random& random) {
+    const int roll = random.Range(0, 200);
+    if (roll < 80) return 0;
+    return random.Range(0.0f, roll < 199 ? 0.4f : 15.0f);
+}
+
 }  // namespace
 
 void RunMonkey(Session& session, double seconds) {
@@ -43,7 +50,7 @@ void RunMonkey(Session& session, double seconds) {
     session.Resume();
     while (session.Elapsed() < end) {
         MakeMove(session);
-        session.Wait(std::min<double>(session.GetRandom().Range(0.0f, 0.3f), end - session.Elapsed()));
+        session.Wait(std::min<double>(AnyRest(session.GetRandom()), end - session.Elapsed()));
     }
 }
 
