@@ -45,7 +45,8 @@ FileReplacement::~FileReplacement() {
 void FileReplacement::RemoveLeftovers(const std::filesystem::path& file) {
     const std::string prefix = file.filename().string() + kSiblingMark;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; entry != end; entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; entry != end;
+         entry.increment(error)) {
         const std::string name = entry->path().filename();
         if (name.starts_with(prefix) && ParseInt(name.substr(prefix.size()))) unlink(entry->path().c_str());
     }

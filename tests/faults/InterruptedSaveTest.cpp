@@ -106,7 +106,9 @@ TEST_F(InterruptedSaveTest, AWriteThatFailsHalfWayLeavesTheOldSave) {
             for (const std::string& error : Player().Errors()) dprintf(STDOUT_FILENO, "%s\n", error.c_str());
         });
         EXPECT_EQ(game.Wait(), survives ? 0 : -SIGXFSZ);
-        if (survives) { EXPECT_THAT(game.ReadLine().value_or(""), testing::HasSubstr("Cannot write")); }
+        if (survives) {
+            EXPECT_THAT(game.ReadLine().value_or(""), testing::HasSubstr("Cannot write"));
+        }
         EXPECT_EQ(CountFiles(".new"), survives ? 0 : 1);
         EXPECT_EQ(ReadFile("prefs.json"), before);
 

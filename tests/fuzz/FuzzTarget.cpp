@@ -39,7 +39,9 @@ public:
     }
 
 private:
-    static std::string TextOf(const Game::PlayerData& player) { return JsonForm<Game::PlayerData>::Write(player).Text(); }
+    static std::string TextOf(const Game::PlayerData& player) {
+        return JsonForm<Game::PlayerData>::Write(player).Text();
+    }
 
     std::optional<Game::PlayerData> Load(std::string_view text) const {
         Game::PlayerData player;
@@ -124,7 +126,8 @@ public:
 
         Services::Local::StoreLedger ledger(file);
         Require(ledger.Load(), "the store can start");
-        Require(Files::Exists(file) || Files::Read(file.string() + ".unreadable") == input, "an unreadable file is kept");
+        Require(Files::Exists(file) || Files::Read(file.string() + ".unreadable") == input,
+                "an unreadable file is kept");
         if (!ledger.Unfinished().empty()) ledger.Finish(std::string(ledger.Unfinished().front().id));
         Require(ledger.Pay("fuzzed", true), "it takes a payment");
 

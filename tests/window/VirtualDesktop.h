@@ -23,7 +23,8 @@ public:
     void Resize(const std::string& window, Engine::Vec2 size) const;
     /// `point` is in pixels from the window's top left.
     void Click(const std::string& window, Engine::Vec2 point) const;
-    /// Asks the program to close the window, as the button in a title bar does. Debian 12's xdotool can only destroy it.
+    /// Asks the program to close the window, as the button in a title bar does. Debian 12's xdotool can only destroy
+    /// it.
     void Close(const std::string& window) const;
 
 private:

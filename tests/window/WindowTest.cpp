@@ -35,7 +35,9 @@ protected:
         return condition();
     }
 
-    bool HasJournaled(std::string_view text) const { return ReadFile("analytics.jsonl").find(text) != std::string::npos; }
+    bool HasJournaled(std::string_view text) const {
+        return ReadFile("analytics.jsonl").find(text) != std::string::npos;
+    }
 
     /// Clicks the points in turn until the text is in the journal, since a control may be off or on its way.
     bool ClickUntil(const std::vector<Vec2>& points, std::string_view text) {

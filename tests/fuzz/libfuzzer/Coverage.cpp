@@ -1,5 +1,5 @@
-// Joins GCC's coverage hooks to libFuzzer, which expects Clang's. That way the fuzzer is built by the game's own compiler
-// and shares the sanitized libraries with the tests.
+// Joins GCC's coverage hooks to libFuzzer, which expects Clang's. That way the fuzzer is built by the game's own
+// compiler and shares the sanitized libraries with the tests.
 
 #include <cstdint>
 

@@ -15,7 +15,8 @@ using namespace Engine;
 const JsonValue kOddValues = JsonValue::Parse(R"([
     0, 1, -1, 2, 5, 6, 19, 20, 100, 100000, 0.5, -0.0, 1e-45, 1e-320, 1e9, 1e20, 3.4e38, -3.4e38, 1.7e308, -1.7e308,
     2147483646, 2147483647, -2147483648, 9223372036854775807, -9223372036854775808, 123456789012345678901234567890])");
-const JsonValue kOddKinds = JsonValue::Parse(R"([null, true, "", "1", "NaN", "None", "\u0000\n{0}<b>", [], {}, 1e999])");
+const JsonValue kOddKinds =
+    JsonValue::Parse(R"([null, true, "", "1", "NaN", "None", "\u0000\n{0}<b>", [], {}, 1e999])");
 
 const JsonValue& AnyOf(const JsonValue& list, Random& random) {
     return list.Items()[random.Range(0, static_cast<int>(list.Items().size()))];
@@ -53,7 +54,8 @@ int Feed(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 /// Changing bytes mostly breaks the syntax, so every other mutation changes values and gets past the parser.
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
     Random random(seed);
     if (random.Range(0, 2) == 0) return LLVMFuzzerMutate(data, size, maxSize);
     try {

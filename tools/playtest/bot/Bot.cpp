@@ -44,6 +44,7 @@ struct Memory {
     double sawProgress = 0;
     double couldFight = 0;
     double wasOutOfMenu = 0;
+    double wasPlaying = 0;
 };
 
 class Bot {
@@ -52,12 +53,16 @@ public:
         : _session(session), _end(session.Elapsed() + seconds), _favourite(favourite) {}
 
     std::vector<RunRecord> Play() {
-        _memory.sawProgress = _memory.couldFight = _memory.wasOutOfMenu = _session.Elapsed();
+        // Its patience starts afresh only if something else has had the game since the last call.
+        if (_memory.wasPlaying != _session.Elapsed()) {
+            _memory.sawProgress = _memory.couldFight = _memory.wasOutOfMenu = _session.Elapsed();
+        }
         while (HasTime()) {
             _memory.log.Watch(_session.Elapsed());
             Act();
             Wait(kGlance);
         }
+        _memory.wasPlaying = _session.Elapsed();
         return _memory.log.TakeFinished();
     }
 
