@@ -14,6 +14,9 @@ namespace {
 constexpr Rect kField{{-4, -3.5f}, {4, 4.7f}};
 /// The room that a unit takes around its middle.
 constexpr Vec2 kUnitRoom{0.5f, 0.4f};
+/// The speed button and the chest stand in the lower corners, so a unit beyond this x needs that much room below it.
+constexpr float kCornerStart = 2.3f;
+constexpr float kCornerRoom = 1.7f;
 constexpr float kTopBarHeight = 200;
 /// The view draws back quickly, and comes closer at leisure.
 constexpr float kDrawBackSeconds = 0.25f;
@@ -48,7 +51,8 @@ Rect FieldFraming::Subject() {
     for (const auto& [id, unit] : GameData().EntityPool()) {
         const Vec2 position = unit->GetPosition();
         subject.max = glm::max(subject.max, Vec2(std::abs(position.x), position.y) + kUnitRoom);
-        subject.min.y = std::min(subject.min.y, position.y - kUnitRoom.y);
+        const float roomBelow = std::abs(position.x) > kCornerStart ? kCornerRoom : kUnitRoom.y;
+        subject.min.y = std::min(subject.min.y, position.y - roomBelow);
     }
     subject.min.x = -subject.max.x;
     return subject;
