@@ -26,11 +26,13 @@ public:
     void Run() {
         // The first picture comes before the sound card, which can be slow to open.
         ShowFrame();
-        AudioDevice audio;
+        _audio.emplace();
         _lastFrame = _nextFrame = SteadyClock::now();
         while (HandleEvents()) {
-            if (!_isMinimised) ShowFrame();
-            audio.Update();
+            if (!_isMinimised) {
+                ShowFrame();
+                _audio->Update();
+            }
             Wait();
         }
     }
@@ -63,7 +65,10 @@ private:
         if (std::exchange(_isMinimised, isMinimised) == isMinimised) return;
         if (isMinimised) {
             _input.CancelTouches();
+            // An open sound card keeps a thread busy mixing silence.
+            _audio.reset();
         } else {
+            _audio.emplace();
             // Still in the background, so the time away reaches the calendar and nothing else.
             AdvanceLaunch();
         }
@@ -98,6 +103,8 @@ private:
     Window& _window;
     Application& _app;
     InputTranslator _input;
+    /// Open while the window shows.
+    std::optional<AudioDevice> _audio;
     SteadyClock::time_point _lastFrame = SteadyClock::now();
     SteadyClock::time_point _nextFrame;
     bool _isMinimised = false;
