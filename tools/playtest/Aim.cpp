@@ -64,8 +64,7 @@ void ScrollTo(const SceneObject& object) {
 
 Vec2 AimAt(const Target& target) {
     if (target.Point()) return *target.Point();
-    std::vector<Sight> matches = LookAround();
-    std::erase_if(matches, [&](const Sight& sight) { return !target.Matches(sight); });
+    const std::vector<Sight> matches = target.FindAll();
     for (const Sight& match : matches) {
         if (!Obstacle(match)) return match.rect.Centre();
     }
@@ -73,7 +72,7 @@ Vec2 AimAt(const Target& target) {
     std::string problem = "is not visible";
     for (const Sight& match : matches) {
         ScrollTo(*match.object);
-        const auto sights = LookAround();
+        const auto sights = target.FindAll();
         const auto moved = std::ranges::find(sights, match.object, &Sight::object);
         if (moved == sights.end()) continue;
         const auto obstacle = Obstacle(*moved);

@@ -59,8 +59,7 @@ bool Session::WaitFor(const std::function<bool()>& condition, double seconds) {
 std::optional<Sight> Session::Find(const Target& target) const {
     GetApp();
     std::optional<Sight> found;
-    for (Sight& sight : LookAround()) {
-        if (!target.Matches(sight)) continue;
+    for (Sight& sight : target.FindAll()) {
         if (sight.isOnScreen) return std::move(sight);
         if (!found) found = std::move(sight);
     }

@@ -41,26 +41,31 @@ std::optional<bool> Interactability(const SceneObject& object) {
 /// One pass over the scene.
 class Survey {
 public:
-    Survey() : _canvasItems(_walker.Walk()) {
+    explicit Survey(const std::function<bool(const SceneObject&)>& filter)
+        : _filter(filter), _canvasItems(_walker.Walk()) {
         for (const CanvasItem& item : _canvasItems) _itemOf[&item.rect->Object()] = &item;
-        for (SceneObject* root : App().GetScene().Roots()) Visit(*root, false);
+        for (SceneObject* root : App().GetScene().Roots()) Visit(*root, false, !_filter);
     }
 
     std::vector<Sight> sights;
 
 private:
-    void Visit(SceneObject& object, bool isInList) {
+    void Visit(SceneObject& object, bool isInList, bool isWanted) {
         if (!object.IsActiveInHierarchy()) return;
+        isWanted = isWanted || _filter(object);
+        if (!isWanted && object.Children().empty()) return;
         const std::size_t first = sights.size();
         const auto item = _itemOf.find(&object);
         const bool isOnCanvas = item != _itemOf.end();
-        auto sight = isOnCanvas ? SeeOnCanvas(*item->second, isInList) : SeeInField(object);
+        const auto* view = isOnCanvas ? object.Get<ScrollView>() : nullptr;
+        std::optional<Sight> sight;
+        if (isWanted || view) sight = isOnCanvas ? SeeOnCanvas(*item->second, isInList) : SeeInField(object);
         const bool isSeen = sight.has_value();
-        if (isSeen) sights.push_back(std::move(*sight));
+        if (isSeen && isWanted) sights.push_back(std::move(*sight));
 
-        if (const auto* view = object.Get<ScrollView>()) isInList = isSeen && view->movesFreely;
-        for (SceneObject* child : object.Children()) Visit(*child, isInList);
-        if (!isSeen && !isOnCanvas && sights.size() > first) AddHolder(object, first);
+        if (view) isInList = isSeen && view->movesFreely;
+        for (SceneObject* child : object.Children()) Visit(*child, isInList, isWanted);
+        if (isWanted && !isSeen && !isOnCanvas && sights.size() > first) AddHolder(object, first);
     }
 
     /// An object that shows nothing itself is where the things under it are.
@@ -114,6 +119,7 @@ private:
         return sight;
     }
 
+    const std::function<bool(const SceneObject&)>& _filter;
     PlayArea _area = PlayArea::Current();
     Affine _view = Camera::MainView();
     CanvasWalker _walker;
@@ -127,8 +133,8 @@ bool Sight::Says(std::string_view wanted) const {
     return text && (*text == wanted || Trim(plainText) == wanted);
 }
 
-std::vector<Sight> LookAround() {
-    std::vector<Sight> sights = Survey().sights;
+std::vector<Sight> LookAround(const std::function<bool(const SceneObject&)>& filter) {
+    std::vector<Sight> sights = Survey(filter).sights;
     for (const ImmediateLabel& label : ImmediateGui::Collect()) {
         sights.push_back({.object = &label.source->Object(),
                           .rect = label.rect,

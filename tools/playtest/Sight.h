@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,8 @@ struct Sight {
 
 /// All that is visible in the running launch, in hierarchy order, and then the immediate labels. Visible means active,
 /// not faded or scaled to nothing, and on screen or inside a list that is. The pages of a pager are no list.
-std::vector<Sight> LookAround();
+/// A filter saves most of the work: the objects that it refuses are left out, unless they lie under one that it takes.
+std::vector<Sight> LookAround(const std::function<bool(const SceneObject&)>& filter = {});
 
 /// Turns window pixels from the top left into screen pixels from the bottom left, and back.
 Vec2 FlipY(Vec2 point);

@@ -45,4 +45,11 @@ bool Target::Matches(const Sight& sight) const {
     return name == _names.rend();
 }
 
+std::vector<Sight> Target::FindAll() const {
+    std::vector<Sight> sights =
+        LookAround([this](const SceneObject& object) { return _names.empty() || IsNamed(object, _names.back()); });
+    std::erase_if(sights, [this](const Sight& sight) { return !Matches(sight); });
+    return sights;
+}
+
 }  // namespace Playtest

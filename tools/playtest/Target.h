@@ -19,6 +19,8 @@ public:
     const std::optional<Vec2>& Point() const { return _point; }
     /// Never true for a point.
     bool Matches(const Sight& sight) const;
+    /// Every visible match, in hierarchy order.
+    std::vector<Sight> FindAll() const;
 
 private:
     std::string _text;
