@@ -22,7 +22,7 @@ struct ReviewStep {
     ReviewInfo result;
 };
 
-/// The store's in-app review dialog.
+/// Asks the player for a review without leaving the game.
 class ReviewService {
 public:
     virtual ~ReviewService() = default;

@@ -52,7 +52,7 @@ public:
     virtual void OnPurchaseFailed(const Product& product, const std::string& message) = 0;
 };
 
-/// The platform's in-app purchase store.
+/// Sells the game's products for real money.
 class StoreService {
 public:
     virtual ~StoreService() = default;

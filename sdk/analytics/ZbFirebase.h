@@ -22,7 +22,7 @@ public:
     static bool IsFirebaseReady();
     /// The start has come to an end, good or bad.
     static bool IsFirebaseInitSuccess();
-    /// Run once when the service becomes ready, then cleared.
+    /// A one-shot hook for a successful start.
     static std::function<void()>& onFirebaseInitCompleted();
 
     static void LogEvent(std::string_view name, std::span<const Parameter> adParameters = {});

@@ -7,7 +7,7 @@
 
 namespace Zorbe {
 
-/// Which network serves banners and app-open ads, and where the banner goes. Only the Android fields have an effect.
+/// An application's choice of ad networks, and the banner's place. Only the Android fields have an effect.
 struct ZorbeMediationSettings : SettingsAsset {
     static constexpr std::string_view SettingsFile = "ZorbeMediationSettings";
 

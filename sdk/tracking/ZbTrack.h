@@ -8,7 +8,7 @@
 
 namespace Zorbe {
 
-/// Turns records into analytics events, and keeps the SDK's own user properties up to date.
+/// Turns records into analytics events, and reports what the SDK knows of the player and the device.
 class ZbTrack {
 public:
     /// For `ZbFirebase`, once the service is ready. Events may be logged before.

@@ -14,7 +14,7 @@ class IAPConfig;
 
 /// The diamonds, crowns, speed and crown multiplier of an ordinary pack.
 void GrantContents(PlayerData& player, const IAPPackData& pack);
-/// Records a permanent pack as owned, and takes any but a consumable off sale.
+/// The player owns a permanent pack from now on, and only a consumable stays on sale.
 void RecordPurchase(PlayerData& player, const IAPPackData& pack);
 
 /// Ends the ads, and gives the pack's diamonds and crowns.

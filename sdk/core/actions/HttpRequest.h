@@ -7,7 +7,7 @@
 namespace Zorbe {
 
 /// An HTTP request whose result is the response's body, or nothing on failure. It blocks the thread that runs it. An
-/// error status fails it with the status name followed by the body, like "NotFoundno such page".
+/// error status is a failure too, with a message like "NotFoundno such page": its name and then what the server wrote.
 class HttpRequest : public TypedStartAction<std::optional<std::string>> {
 public:
     /// The client that all of the library's blocking requests share.

@@ -5,7 +5,7 @@
 // The roles of an action. Each template is the untyped role as `<>`, and adds a result of that type as `<T>`.
 namespace Zorbe {
 
-/// A small unit of work that is run at once or through the action queue. Any thread may use it.
+/// A job to run, either directly or through the action queue. Any thread may use it.
 class IAction {
 public:
     virtual ~IAction() = default;
@@ -72,7 +72,7 @@ public:
     virtual bool TryInvoke(T& result) = 0;
 };
 
-/// The last action of a chain; nothing can wrap it.
+/// Closes a chain: it is not continuable, so no other action takes it as its base.
 class IEndAction : public virtual IFollowAction<> {};
 
 }  // namespace Zorbe

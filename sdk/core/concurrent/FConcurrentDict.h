@@ -16,7 +16,7 @@ bool IsNone(const T& value) {
     return false;
 }
 
-/// A concurrent map whose read-decide-write operations run under the lock of the one key that they touch. The reads
+/// A concurrent map with compound updates, each of which shuts other writers out of its key only. The reads
 /// of `ConcurrentMap`, and `GetOrDefault`, never wait for a key.
 ///
 /// A function given to a compute operation returns a `V` or an optional one. It may use the map again, but must not

@@ -62,7 +62,7 @@ private:
     std::deque<T> _items;
 };
 
-/// A queue that drops its oldest item when it already holds more than `maxSize`, so it fills up to `maxSize` + 1.
+/// A queue that keeps only its newest items. Mind that there is room for `maxSize` + 1 of them.
 /// Items that come in through `FQueue` are not limited.
 template <class T>
 class FLimitQueue : public FQueue<T> {

@@ -13,7 +13,7 @@ namespace Zorbe {
 template <class T>
 class LockMap;
 
-/// The holder of one key's lock. Only its owner thread may dispose it, once for each time that it took the key.
+/// A thread's claim on a key. Only its owner thread may dispose it, once for each time that it took the key.
 template <class T>
 class LockKey {
 public:

@@ -36,7 +36,7 @@ class BaseGameObj : public Component {
 public:
     /// Found or made on first use. Main thread only.
     static BaseGameObj& Instance();
-    /// From the moment a hub wakes until the application quits.
+    /// False while there has been no hub, and again after quitting.
     static bool ApplicationRunning();
 
     /// Subscribing does not make a hub.

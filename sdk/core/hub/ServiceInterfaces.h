@@ -20,7 +20,7 @@ public:
     virtual void OnPostStop() = 0;
 };
 
-/// Has a start-up routine, which `ZorbeMain` runs to its end before the next service's.
+/// Takes part in the bootstrap. The services registered after it wait for its routine.
 class IZorbeInit {
 public:
     virtual ~IZorbeInit() = default;

@@ -7,7 +7,7 @@
 
 namespace Zorbe {
 
-/// The bootstrap: runs the routine of every `IZorbeInit` service in turn. Any thread may read how far it is.
+/// The bootstrap, which starts the `IZorbeInit` services one at a time. Any thread may read how far it is.
 class ZorbeMain : public Component {
 public:
     /// The library's on-load entry point. Nothing starts by itself: an application opts in with `StartInit`.

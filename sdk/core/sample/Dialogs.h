@@ -22,7 +22,7 @@ public:
     Handle<Text> txt;
 };
 
-/// Covers the screen while a full-screen ad is requested.
+/// Keeps fingers off the buttons until an ad request has closed.
 class ADsLoadingDialog : public Singleton<ADsLoadingDialog> {
 public:
     void Show() { dialog->SetActive(true); }

@@ -12,8 +12,8 @@
 
 namespace Zorbe {
 
-/// The library's lasting key-value store: the JSON text of each value, read from one file when the pool is made and
-/// written back when the hub reports a stop. Any thread may use it; each change holds its key's lock, under the rules
+/// The library's lasting key-value store: values live in memory as JSON, and their file is only touched to
+/// load them and at each of the hub's stops. Any thread may use it; each change holds its key's lock, under the rules
 /// of `FConcurrentDict`. A text that does not read as the type asked for counts as missing.
 class ZorbeDataPool : public FSingleton<ZorbeDataPool>, public ITerminalService {
 public:
@@ -59,7 +59,7 @@ public:
         return result;
     }
 
-    /// Runs the computation under the key's lock when the key is missing. Stores nothing by itself.
+    /// For a missing key, runs the computation while no other thread can add it. Stores nothing by itself.
     template <class Computation>
     void ComputeIfAbsent(const std::string& key, Computation computation) {
         _cache.ComputeIfAbsent(key, [&] { computation(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace Zorbe {
 
-/// A named text file in the folder "data" of the persistent data folder. A failed write is logged, never thrown.
+/// A text file of the library, kept below `PersistentDataPath() / "data"`. A failed write is logged, never thrown.
 class _File {
 public:
     /// The name may have folders; ".txt" is added unless it ends so. Nothing is touched on the disk.
@@ -20,7 +21,8 @@ public:
 
     static const std::filesystem::path& PersistentDataPath();
 
-    /// Replaces the content by a text, or by the JSON of any other value. A failure leaves the old content.
+    /// Replaces the content by a text, or by the JSON of any other value. A failure leaves the old content. An optional
+    /// text, such as `Load` gives, counts as a text, and as an empty one when there is none.
     void Save(const auto& content) const {
         if (const auto text = TextOf(content)) Files::Replace(Path(), *text);
     }
@@ -46,9 +48,12 @@ public:
     std::filesystem::path Path() const;
 
 private:
-    std::optional<std::string> TextOf(const auto& content) const {
-        if constexpr (std::convertible_to<decltype(content), std::string_view>) {
+    template <class T>
+    std::optional<std::string> TextOf(const T& content) const {
+        if constexpr (std::convertible_to<const T&, std::string_view>) {
             return std::string(content);
+        } else if constexpr (std::same_as<T, std::optional<std::string>> || std::same_as<T, std::nullopt_t>) {
+            return std::optional<std::string>(content).value_or("");
         } else {
             try {
                 return JsonUtil::ToJson(content);

@@ -16,9 +16,8 @@ std::int64_t CurrentTimeSec() {
     return floor<std::chrono::seconds>(Engine::App().UtcNow().time_since_epoch()).count();
 }
 
-std::int64_t CurrentTimeNano() {
-    return std::chrono::nanoseconds(floor<ZonedTime::Ticks>(std::chrono::steady_clock::now().time_since_epoch()))
-        .count();
+std::int64_t CurrentTimeNano(std::chrono::steady_clock::time_point now) {
+    return std::chrono::nanoseconds(floor<ZonedTime::Ticks>(now.time_since_epoch())).count();
 }
 
 std::string DateToString(const ZonedTime& date) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace Zorbe::ZorbeTime {
 std::int64_t CurrentTimeMillis();
 std::int64_t CurrentTimeSec();
 /// The machine's monotonic counter, for measuring: from an arbitrary start, in steps of 100 ns.
-std::int64_t CurrentTimeNano();
+std::int64_t CurrentTimeNano(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
 
 /// Like "2024-03-05", whatever the device's language.
 std::string DateToString(const ZonedTime& date);

@@ -4,6 +4,7 @@
 #include "engine/base/TemporaryFolder.h"
 #include "engine/net/Client.h"
 #include "engine/net/Transfer.h"
+#include "tests/engine/net/SelfSignedServer.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace Engine::Http {
@@ -48,6 +49,15 @@ TEST_F(HttpTest, RefusesOtherProtocolsAndForgedHeaders) {
         EXPECT_NE(response.error, "");
         EXPECT_EQ(response.body, "");
     }
+}
+
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
+    const Testing::SelfSignedServer stranger;
+    ASSERT_EQ(stranger.AskTrustingly(), "hello");
+
+    const Response response = client.Send({.url = stranger.Url()});
+    EXPECT_THAT(response.error, HasSubstr("certificate"));
+    EXPECT_EQ(response.body, "");
 }
 
 TEST_F(HttpTest, ADownloadReplacesTheFileOnlyWhenItIsWhole) {

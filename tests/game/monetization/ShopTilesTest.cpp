@@ -65,6 +65,21 @@ TEST_F(ShopTilesTest, APurchaseIsReportedStepByStep) {
                 ElementsAre("booster_track action_type=_action action_name=_in booster_name=speed_up placement=iap"));
 }
 
+TEST_F(ShopTilesTest, APurchaseThatArrivesInABattleIsGrantedAndLeavesThePlayerInControl) {
+    GiveServices(R"({"storeDelay": 6})");
+    OpenShop();
+    ASSERT_TRUE(Play(R"(
+        tap ShopScreen/starter_pack/_buyButton
+        tap StoreDialog/confirm
+        tap NavBar/BATTLE
+        wait 1
+        tap _btnPlay
+        until GameplayScreen 2)"));
+    ASSERT_EQ(Diamonds(), 0);
+    ASSERT_TRUE(Play("wait 9 \n tap btnPause \n until PausePopup 1"));
+    EXPECT_EQ(Diamonds(), Pack("starter_pack").diamonds);
+}
+
 TEST_F(ShopTilesTest, EitherNoAdsPackEndsAllButRewardedAdsForGood) {
     for (const std::string id : {"remove_ad", "combo_no_ad"}) {
         SCOPED_TRACE(id);

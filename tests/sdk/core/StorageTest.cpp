@@ -71,6 +71,12 @@ TEST_F(StorageTest, AFileIsSavedAppendedLoadedAndDeleted) {
         file.Save(marked);
         EXPECT_EQ(file.Load(), "é");
     }
+    file.Save(file.Load());
+    file.Append(std::nullopt);
+    EXPECT_EQ(Files::Read(PathOf("notes/a.txt")), "é");
+    file.Save(std::nullopt);
+    EXPECT_EQ(file.Load(), "");
+
     file.Delete();
     file.Delete();
     EXPECT_EQ(file.Load(), std::nullopt);
@@ -132,6 +138,10 @@ TEST_F(StorageTest, ATextThatDoesNotReadCountsAsMissing) {
     EXPECT_EQ(Pool().Compute<int>("b", [](bool hasValue, int) { return hasValue ? 1 : 2; }), 2);
     EXPECT_EQ(Pool().ComputeIfPresent<int>("c", [](int) { return 1; }), std::pair(true, 0));
     EXPECT_FALSE(Pool().HasKey("c"));
+
+    Pool().Save("none", std::optional<int>());
+    EXPECT_EQ(Pool().GetOrDefault<std::optional<int>>("none", 7), std::nullopt);
+    EXPECT_EQ(Pool().GetOrDefault("none", 7), 7);
 }
 
 TEST_F(StorageTest, ThePoolLosesNoUpdateWhileItIsBeingSaved) {

@@ -20,7 +20,9 @@ TEST_F(SupportTest, TheClocksAgree) {
     const auto before = std::chrono::steady_clock::now().time_since_epoch();
     const std::chrono::nanoseconds reading(ZorbeTime::CurrentTimeNano());
     EXPECT_TRUE(reading > before - 100ns && reading <= std::chrono::steady_clock::now().time_since_epoch());
-    EXPECT_EQ(reading.count() % 100, 0);
+
+    const std::chrono::steady_clock::time_point afterCenturies(9'000'000'000'000'000'199ns);
+    EXPECT_EQ(ZorbeTime::CurrentTimeNano(afterCenturies), 9'000'000'000'000'000'100);
 }
 
 TEST_F(SupportTest, DatesAreReadByInvariantRules) {

@@ -7,6 +7,7 @@ namespace {
 
 using Services::AdFormat;
 using Services::AdService;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 class AdAdapterTest : public AdsTest {
@@ -95,6 +96,17 @@ TEST_F(AdAdapterTest, ABannerIsRetriedUnlessAdsWereRemovedMeanwhile) {
     }
 }
 
+TEST_F(AdAdapterTest, WithNothingLoadedARequestIsRefusedAndOnlyAnAppOpenOneLoadsAtOnce) {
+    Switches().adFill = false;
+    StartAds();
+    _analytics.Take();
+    Follow(ZbMediation::ShowAppOpenAds("here"));
+    Follow(ZbMediation::ShowRewardedVideo("here"));
+    EXPECT_THAT(_analytics.Take(), ElementsAre(HasSubstr("_open_ads action_name=_request"),
+                                               HasSubstr("_reward_ads action_name=_show_fail")));
+    EXPECT_THAT(Outcome(), ElementsAre("AOA not ready", "close", "Rewarded not ready", "close"));
+}
+
 TEST_F(AdAdapterTest, EachStepOfAnAdIsReported) {
     const std::string record = "ad_track ad_platform=_applovin ad_format=_inter action_name=";
     const std::string ad = " ad_unit_name=test-interstitial ad_source=Test Network placement=end status_internet=1";
@@ -114,7 +126,7 @@ TEST_F(AdAdapterTest, EachStepOfAnAdIsReported) {
                             "monet_inter_impression:1", record + "_click" + ad,
                             record + "_show_fail network_error_info=ad_not_ready status_internet=1"));
     EXPECT_THAT(ReadFile("attribution.jsonl"),
-                testing::HasSubstr(R"("revenue":0.008,"currency":"USD","adUnit":"test-interstitial")"));
+                HasSubstr(R"("revenue":0.008,"currency":"USD","adUnit":"test-interstitial")"));
 }
 
 TEST_F(AdAdapterTest, RevenueAddsUpToTheThresholdAcrossLaunches) {
@@ -135,7 +147,7 @@ TEST_F(AdAdapterTest, TheBiddingNetworksImpressionsCountOnlyAtListedPlacements) 
     StartAds();
     const std::string bidder = Service<AdService>().BiddingNetworkNames().back();
     EXPECT_THAT(Pay(bidder, "c", 0), ElementsAre(StartsWith("paid_ad_impression")));
-    EXPECT_THAT(ReadFile("attribution.jsonl"), testing::HasSubstr(bidder));
+    EXPECT_THAT(ReadFile("attribution.jsonl"), HasSubstr(bidder));
     EXPECT_THAT(Pay(bidder, "b", 0), ElementsAre(StartsWith("paid_ad_impression"), StartsWith("ad_impression")));
 }
 
