@@ -79,35 +79,29 @@ int DataController::GetLevelReward() const {
     return Game::GameConfigs::GetIngameRewardAmount(_gameData.levelHealthTotal);
 }
 
-void DataController::ForEachListener(const auto& action) {
-    // The level flow, at priority 0, still clears the field of the run before.
-    action(EventName::NEW_GAME, &DataController::OnNewGame, 1);
-    action(EventName::UPGRADE_ATKSPD, &DataController::OnUpgradeAttackSpeed, 0);
-    action(EventName::UPGRADE_HEALTH, &DataController::OnUpgradeMaxHealth, 0);
-    action(EventName::UPGRADE_POWER, &DataController::OnUpgradePower, 0);
-    action(EventName::UPGRADE_UNIT_AMOUNT, &DataController::OnUpgradeUnitAmount, 0);
-    action(EventName::UNLOCK_NEWUNIT, &DataController::OnUnlockUnit, 0);
-    action(EventName::LOSE_LEVEL, &DataController::OnLose, 0);
-    action(EventName::WIN_LEVEL, &DataController::OnWin, 0);
-    action(EventName::MAIN_MENU, &DataController::OnMainMenu, 0);
-    action(EventName::WIN_EPISODE, &DataController::OnWinEpisode, 0);
-    action(EventName::UNLOCK_EPISODE, &DataController::OnUnlockEpisode, 0);
-    action(EventName::LEVEL_INITIALIZED, &DataController::OnLevelInitialized, 0);
-    action(EventName::START_LEVEL, &DataController::OnStartLevel, 0);
-    action(EventName::LEVEL_END, &DataController::OnLevelEnd, 0);
-}
-
 void DataController::OnCreate() {
     SceneInstance<DataController>::SetIfNone(this);
-    ForEachListener([this](EventName event, auto handler, int priority) {
-        EventDispatcher::Instance().AddListener(event, this, handler, priority);
-    });
+
+    auto& bus = EventDispatcher::Instance();
+    // The level flow, at priority 0, still clears the field of the run before.
+    bus.AddListener(EventName::NEW_GAME, this, &DataController::OnNewGame, 1);
+    bus.AddListener(EventName::UPGRADE_ATKSPD, this, &DataController::OnUpgradeAttackSpeed);
+    bus.AddListener(EventName::UPGRADE_HEALTH, this, &DataController::OnUpgradeMaxHealth);
+    bus.AddListener(EventName::UPGRADE_POWER, this, &DataController::OnUpgradePower);
+    bus.AddListener(EventName::UPGRADE_UNIT_AMOUNT, this, &DataController::OnUpgradeUnitAmount);
+    bus.AddListener(EventName::UNLOCK_NEWUNIT, this, &DataController::OnUnlockUnit);
+    bus.AddListener(EventName::LOSE_LEVEL, this, &DataController::OnLose);
+    bus.AddListener(EventName::WIN_LEVEL, this, &DataController::OnWin);
+    bus.AddListener(EventName::MAIN_MENU, this, &DataController::OnMainMenu);
+    bus.AddListener(EventName::WIN_EPISODE, this, &DataController::OnWinEpisode);
+    bus.AddListener(EventName::UNLOCK_EPISODE, this, &DataController::OnUnlockEpisode);
+    bus.AddListener(EventName::LEVEL_INITIALIZED, this, &DataController::OnLevelInitialized);
+    bus.AddListener(EventName::START_LEVEL, this, &DataController::OnStartLevel);
+    bus.AddListener(EventName::LEVEL_END, this, &DataController::OnLevelEnd);
 }
 
 void DataController::OnDestroy() {
-    ForEachListener([this](EventName event, auto handler, int) {
-        EventDispatcher::Instance().RemoveListener(event, this, handler);
-    });
+    EventDispatcher::Instance().RemoveListenersOf(this);
     SaveData();
 }
 

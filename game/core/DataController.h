@@ -64,8 +64,6 @@ protected:
     void OnApplicationPause(bool isPaused) override;
 
 private:
-    void ForEachListener(const auto& action);
-
     void OnNewGame(int episode);
     void OnUnlockUnit(EntityUnitType type);
     void OnUpgradeUnitAmount(EntityUnitType type) { _gameData.upgradeData.UpgradeUnitAmount(type); }

@@ -17,7 +17,7 @@ void Ally::TakeDamage(float damage, bool playAudio) {
 
 // Both a death and the clearing of the field come through here.
 void Ally::Destroy() {
-    EventDispatcher::Instance().RemoveListener(EventName::UPDATE_HEALTH_ON_UPGRADE, this, &Ally::RefillHealthOnUpgrade);
+    EventDispatcher::Instance().RemoveListenersOf(this);
     Entity::Destroy();
 }
 

@@ -14,6 +14,15 @@
 
 namespace Game {
 
+void Brick::Reset() {
+    const auto children = Object().Children();
+    if (children.size() < 3) throw std::logic_error(Object().Path() + " needs three children");
+    _brickGraphicTransform = children[0];
+    vfxDestroy = children[1]->Get<ParticleSystem>();
+    txtHealth = children[2]->Get<WorldText>();
+    _collider2D = Object().Get<BoxCollider>();
+}
+
 void Brick::OnCreate() {
     EventDispatcher().AddListener(EventName::SHOW_REAL_HEALTH, this, &Brick::OnShowRealHealth);
     EventDispatcher().AddListener(EventName::SET_AUDIO_SFX, this, &Brick::OnSetAudioSfx);
@@ -27,8 +36,7 @@ void Brick::OnCreate() {
 }
 
 void Brick::OnDestroy() {
-    EventDispatcher().RemoveListener(EventName::SHOW_REAL_HEALTH, this, &Brick::OnShowRealHealth);
-    EventDispatcher().RemoveListener(EventName::SET_AUDIO_SFX, this, &Brick::OnSetAudioSfx);
+    EventDispatcher().RemoveListenersOf(this);
     GameData().ForgetEntity(GetID());
     Sounds::RetireRootOf(_hitAudioSource);
 }
@@ -105,7 +113,7 @@ void Brick::ShowHealth(int number, std::string_view text) {
 }
 
 void Brick::OnShowRealHealth() {
-    txtHealth->SetText(FormatNumberForDevice(_currentHealth, "0.0#"));
+    txtHealth->SetText(FormatNumber(_currentHealth, "0.0#"));
 }
 
 void Brick::OnSetAudioSfx(bool isOn) {

@@ -43,6 +43,9 @@ public:
     Color GetColor() const override { return _baseColor; }
     void KnockBack(const Vec3&, float) override {}
 
+    /// For a scene whose brick has graphic, burst and label as its first three children: fills in those references.
+    void Reset();
+
     /// What breaking it pays, before bonuses.
     int Money = 0;
 

@@ -8,7 +8,7 @@
 namespace Game {
 
 bool Entity::IsAlly(Game::EntityUnitType type) {
-    return type >= EntityUnitType::A1_Spear && type <= EntityUnitType::A7_FlameThrower;
+    return IsAllyType(type);
 }
 
 void Entity::Initialize(EntityView& view, std::shared_ptr<BaseAttributes> baseAttribute,

@@ -67,26 +67,22 @@ int GameController::GetAllyLowHP(int healerID, const Vec3& position) const {
     return gameplayControl->GetAllyLowHealth(healerID, position);
 }
 
-void GameController::ForEachListener(const auto& action) {
-    using enum EventName;
-    action(NEW_GAME, &GameController::OnNewGame, 0);
-    action(START_LEVEL, &GameController::OnStartLevel, 1);
-    action(SPAWN_ALLY, &GameController::OnSpawnUnit, 0);
-    action(WIN_LEVEL, &GameController::OnLevelWin, 0);
-    action(LOSE_LEVEL, &GameController::OnLose, 0);
-    action(MAIN_MENU, &GameController::OnMainMenu, 0);
-    action(LEVEL_END, &GameController::OnLevelEnd, 1);
-    action(REPLAY, &GameController::OnReplayLevel, 0);
-    action(START_OFFER_ROUTINE, &GameController::OnOfferRoutineStart, 0);
-    action(STOP_OFFER_ROUTINE, &GameController::OnStopOfferRoutine, 0);
-}
-
 void GameController::OnCreate() {
     SceneInstance<GameController>::SetIfNone(this);
     App().targetFrameRate = 60;
-    ForEachListener([this](EventName name, auto method, int priority) {
-        EventDispatcher().AddListener(name, this, method, priority);
-    });
+
+    using enum EventName;
+    auto& bus = EventDispatcher();
+    bus.AddListener(NEW_GAME, this, &GameController::OnNewGame);
+    bus.AddListener(START_LEVEL, this, &GameController::OnStartLevel, 1);
+    bus.AddListener(SPAWN_ALLY, this, &GameController::OnSpawnUnit);
+    bus.AddListener(WIN_LEVEL, this, &GameController::OnLevelWin);
+    bus.AddListener(LOSE_LEVEL, this, &GameController::OnLose);
+    bus.AddListener(MAIN_MENU, this, &GameController::OnMainMenu);
+    bus.AddListener(LEVEL_END, this, &GameController::OnLevelEnd, 1);
+    bus.AddListener(REPLAY, this, &GameController::OnReplayLevel);
+    bus.AddListener(START_OFFER_ROUTINE, this, &GameController::OnOfferRoutineStart);
+    bus.AddListener(STOP_OFFER_ROUTINE, this, &GameController::OnStopOfferRoutine);
 }
 
 void GameController::OnFirstFrame() {
@@ -95,7 +91,7 @@ void GameController::OnFirstFrame() {
 }
 
 void GameController::OnDestroy() {
-    ForEachListener([this](EventName name, auto method, int) { EventDispatcher().RemoveListener(name, this, method); });
+    EventDispatcher().RemoveListenersOf(this);
 }
 
 void GameController::OnApplicationPause(bool isPaused) {

@@ -8,8 +8,8 @@ namespace Game {
 class ReviveController;
 struct SpawnUnitStruct;
 
-/// Runs a game from its start to its end: it starts each level, turns a level's end into a win or a loss, pays the
-/// bonuses, and tidies up on the way back to the main menu. It acts only on bus events.
+/// Decides what comes next in a run: the first level, the result after a fight, the bonuses and the following level, or
+/// the way home. Everything reaches it as an event on the bus.
 class GameController final : public BehaviourBase {
 public:
     static GameController* Instance();
@@ -42,8 +42,6 @@ protected:
     void OnApplicationPause(bool isPaused) override;
 
 private:
-    void ForEachListener(const auto& action);
-
     void OnNewGame();
     void OnStartLevel();
     void OnSpawnUnit(const SpawnUnitStruct& spawn);

@@ -11,8 +11,8 @@ namespace Game {
 class IEntity;
 struct SpawnUnitStruct;
 
-/// The level flow's worker on the field: it builds the level, spawns and lines up units, finds targets for them, and
-/// times the offer chest.
+/// Everything that `GameController` needs done on the field: building a level, spawning and lining up units. It also
+/// finds their targets and times the offer chest.
 class GamePlayController final : public BehaviourBase {
 public:
     /// Null between levels.

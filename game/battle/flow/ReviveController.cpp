@@ -7,21 +7,18 @@
 
 namespace Game {
 
-void ReviveController::ForEachListener(const auto& action) {
-    using enum EventName;
-    action(PAUSE_GAME, &ReviveController::OnPauseGame);
-    for (const EventName name : {WIN_LEVEL, LOSE_LEVEL, MAIN_MENU, NEW_GAME, REPLAY}) {
-        action(name, &ReviveController::DropRequests);
-    }
-    action(REVIVE_UNIT, &ReviveController::OnReviveUnit);
-}
-
 void ReviveController::OnEnable() {
-    ForEachListener([this](EventName name, auto method) { EventDispatcher().AddListener(name, this, method); });
+    using enum EventName;
+    auto& bus = EventDispatcher();
+    bus.AddListener(PAUSE_GAME, this, &ReviveController::OnPauseGame);
+    for (const EventName name : {WIN_LEVEL, LOSE_LEVEL, MAIN_MENU, NEW_GAME, REPLAY}) {
+        bus.AddListener(name, this, &ReviveController::DropRequests);
+    }
+    bus.AddListener(REVIVE_UNIT, this, &ReviveController::OnReviveUnit);
 }
 
 void ReviveController::OnDisable() {
-    ForEachListener([this](EventName name, auto method) { EventDispatcher().RemoveListener(name, this, method); });
+    EventDispatcher().RemoveListenersOf(this);
     DropRequests();
 }
 

@@ -18,7 +18,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void ForEachListener(const auto& action);
     void OnPauseGame(bool paused) { isPause = paused; }
     void OnReviveUnit(const SpawnUnitStruct& spawn) { StartRoutine(Revive(spawn)); }
     void DropRequests();

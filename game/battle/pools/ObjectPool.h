@@ -8,7 +8,7 @@
 
 namespace Game::ObjectPooling {
 
-/// Keeps inactive copies of one template, up to a capacity, and gives the oldest out first.
+/// A limited stock of spare objects, all made from `prefab`. The one that has waited longest is used next.
 template <class T>
 class ObjectPool : public Component {
 public:

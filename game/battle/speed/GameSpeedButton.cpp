@@ -68,6 +68,9 @@ void GameSpeedButton::OnWatchAdButtonClick() {
 }
 
 void GameSpeedButton::GrantBoost() {
+    // The store can deliver the permanent factor while the offer is on screen, and a boost must not replace it.
+    if (Data().IsPerminateSpeedUp()) return DoStart();
+
     GameSettingData& settings = PlayerData().gameSettingData;
     settings.SetGameSpeedScale(Configs().TempSpeedScale());
     settings.speedUpDuration = Configs().TempSpeedScaleDuration();

@@ -8,18 +8,15 @@
 
 namespace Game {
 
-void GameSpeedController::ForEachListener(const auto& action) {
-    action(EventName::GAME_STATE_CHANGE, &GameSpeedController::OnGameStateChange);
-    action(EventName::SPEED_UP_GAME, &GameSpeedController::OnSpeedUpGame);
-    action(EventName::PAUSE_GAME, &GameSpeedController::OnPauseGame);
-}
-
 void GameSpeedController::OnEnable() {
-    ForEachListener([this](EventName name, auto method) { EventDispatcher().AddListener(name, this, method); });
+    auto& bus = EventDispatcher();
+    bus.AddListener(EventName::GAME_STATE_CHANGE, this, &GameSpeedController::OnGameStateChange);
+    bus.AddListener(EventName::SPEED_UP_GAME, this, &GameSpeedController::OnSpeedUpGame);
+    bus.AddListener(EventName::PAUSE_GAME, this, &GameSpeedController::OnPauseGame);
 }
 
 void GameSpeedController::OnDisable() {
-    ForEachListener([this](EventName name, auto method) { EventDispatcher().RemoveListener(name, this, method); });
+    EventDispatcher().RemoveListenersOf(this);
     StopAllRoutines();
     _isCoutingDown = false;
     // It will hear neither the end of a pause nor the change of screen.

@@ -26,7 +26,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void ForEachListener(const auto& action);
     void OnGameStateChange(UIScreenBase* screen);
     void OnSpeedUpGame(float speed);
     void OnPauseGame(bool paused) { isPause = paused; }

@@ -32,16 +32,14 @@ constexpr float kKnockBackSeconds = 0.24f;
 
 }  // namespace
 
-void EntityView::ForEachListener(const auto& action) {
-    action(EventName::SET_AUDIO_SFX, &EntityView::OnSetAudioSfx);
-    action(EventName::LOSE_LEVEL, &EntityView::StopSounds);
-    action(EventName::WIN_EPISODE, &EntityView::StopSounds);
-    action(EventName::SHOW_REAL_HEALTH, &EntityView::OnShowRealHealth);
-    action(EventName::PAUSE_GAME, &EntityView::OnPauseGame);
-}
-
 void EntityView::OnEnable() {
-    ForEachListener([this](EventName name, auto method) { EventDispatcher().AddListener(name, this, method); });
+    auto& bus = EventDispatcher();
+    bus.AddListener(EventName::SET_AUDIO_SFX, this, &EntityView::OnSetAudioSfx);
+    bus.AddListener(EventName::LOSE_LEVEL, this, &EntityView::StopSounds);
+    bus.AddListener(EventName::WIN_EPISODE, this, &EntityView::StopSounds);
+    bus.AddListener(EventName::SHOW_REAL_HEALTH, this, &EntityView::OnShowRealHealth);
+    bus.AddListener(EventName::PAUSE_GAME, this, &EntityView::OnPauseGame);
+
     Reset(false);
     moveDirection = smoothMovementVelocity = Vec2(0);
     OnPauseGame(Gameplay().IsPaused());
@@ -58,7 +56,7 @@ void EntityView::OnFirstFrame() {
 }
 
 void EntityView::OnDisable() {
-    ForEachListener([this](EventName name, auto method) { EventDispatcher().RemoveListener(name, this, method); });
+    EventDispatcher().RemoveListenersOf(this);
     if (idleAudioSource) idleAudioSource->loop = false;
     Sounds::Stop(idleAudioSource);
 }
@@ -122,14 +120,14 @@ void EntityView::ResetColor() {
 
 void EntityView::UpdateHealthView(bool doVisualize, float value) {
     const bool isExact = GameData().isShowRealHealth;
-    ShowHealth(isExact ? FormatNumberForDevice(value, "0.##") : std::to_string(ShownHealth(value)), value);
+    ShowHealth(isExact ? FormatNumber(value, "0.##") : std::to_string(ShownHealth(value)), value);
     if (doVisualize && _healingVFX && !_healingVFX->IsPlaying()) _healingVFX->Play();
 }
 
 void EntityView::OnShowRealHealth(bool isShown) {
     if (!entity) return;
     const float health = entity->GetHealth();
-    ShowHealth(isShown ? FormatNumberForDevice(health, "0.0#") : MyUtils::ToKM(TruncateToInt(health)), health);
+    ShowHealth(isShown ? FormatNumber(health, "0.0#") : MyUtils::ToKM(TruncateToInt(health)), health);
 }
 
 void EntityView::ShowHealth(std::string_view text, float health) {

@@ -90,7 +90,7 @@ public:
     float searchTargetTimer = 0;
 
     // Set by the scene.
-    /// From the model's middle to the point from which targets are searched.
+    /// Where, seen from the model, the search for the nearest target is centred.
     Vec2 _centerOffset{0};
     EntityUnitType EntityType = EntityUnitType::NONE;
     /// The part that turns; the unit faces along its up axis.
@@ -126,7 +126,6 @@ protected:
     virtual bool CanRevive() const;
 
 private:
-    void ForEachListener(const auto& action);
     void OnSetAudioSfx(bool isOn);
     void OnShowRealHealth(bool isShown);
     void StopSounds();

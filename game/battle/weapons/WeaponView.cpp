@@ -21,8 +21,7 @@ void WeaponView::OnEnable() {
 }
 
 void WeaponView::OnDisable() {
-    EventDispatcher().RemoveListener(EventName::PAUSE_GAME, this, &WeaponView::OnPauseGame);
-    EventDispatcher().RemoveListener(EventName::UPGRADE_ATKSPD, this, &WeaponView::OnUpgradeAtkSpd);
+    EventDispatcher().RemoveListenersOf(this);
 }
 
 void WeaponView::SetWeapon(std::shared_ptr<Entity> owner, const Weapon& ownWeapon, Animator& animator) {

@@ -70,7 +70,7 @@ struct WorkshopAttribute : Attribute {
     float GetValue() const override { return multiplier; }
 };
 
-/// The chance of a critical hit, as a fraction.
+/// From 0 to 1: how often a hit is critical.
 using CriticalRate = WorkshopAttribute;
 /// Taken off each hit.
 using Armor = WorkshopAttribute;

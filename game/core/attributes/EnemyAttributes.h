@@ -4,7 +4,7 @@
 
 namespace Game {
 
-/// One enemy's stats. Its power and health follow the run's current episode and level.
+/// One enemy's stats. The further the run has come, the harder it hits and the more it takes.
 class EnemyAttributes final : public BaseAttributes {
 public:
     using BaseAttributes::BaseAttributes;

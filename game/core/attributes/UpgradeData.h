@@ -17,8 +17,8 @@ class UpgradeData {
 public:
     using Blocks = OrderedMap<EntityUnitType, std::shared_ptr<BaseAttributes>>;
 
-    /// Gives the type a fresh block with the workshop's values, and raises `SHOW_FIRST_UNLOCK_UNIT_BASE_VALUE`. With
-    /// `isBase` it is as strong and as cheap as the run's first type.
+    /// Gives the type a fresh block with the workshop's values, and tells the battle screen. With `isBase` it is as
+    /// strong and as cheap as the run's first type.
     std::shared_ptr<BaseAttributes> UnlockUnit(EntityUnitType unitType, bool isBase);
 
     void UpgradeUnitAmount(EntityUnitType type);
@@ -30,7 +30,7 @@ public:
     std::shared_ptr<BaseAttributes> GetUnitAttribute(EntityUnitType type) const;
     const Blocks& UpgradeAttributes() const { return _upgradeAttributes; }
     int GetUnlockedUnitCount() const { return static_cast<int>(_upgradeAttributes.size()); }
-    /// In the order in which they were first unlocked.
+    /// Earliest unlock first.
     std::vector<EntityUnitType> GetUnlocekedTypes() const;
 
     static int GetWorkShopUpgradeLevel(WorkshopUpgrade upgrade);

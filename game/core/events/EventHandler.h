@@ -26,6 +26,7 @@ public:
 
     /// The object is gone, and calling does nothing.
     bool IsExpired() const { return _owner.IsExpired(); }
+    bool BelongsTo(const Tracked* owner) const { return _owner.Get() == owner; }
 
     void operator()(Key key, const Data& data) const {
         if (!IsExpired()) _call(*this, key, data);

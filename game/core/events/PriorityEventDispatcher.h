@@ -51,6 +51,14 @@ public:
         RemoveListener(key, Handler(owner, method));
     }
 
+    /// Ends all that the object listens to.
+    void RemoveListenersOf(const Tracked* owner) {
+        const auto isOwn = [owner](const Listener& listener) { return listener.handler.BelongsTo(owner); };
+        for (const auto& [key, listeners] : nameToEvent) {
+            if (listeners->Exists(isOwn)) Edit(key).RemoveAll(isOwn);
+        }
+    }
+
     void RemoveAllListeners() { nameToEvent.clear(); }
 
     /// Calls those that listen now: changes made meanwhile count from the next dispatch. An exception skips the

@@ -12,7 +12,7 @@
 
 namespace Game {
 
-/// The state of one run, from one `NEW_GAME` to the next. None of it is saved.
+/// All that a run has earned and has on the field. Each `NEW_GAME` starts it over, and it is never saved.
 class GameData {
 public:
     const BigNumber& Money() const { return _money; }
@@ -80,9 +80,9 @@ public:
     int episode = 1;
     /// From 1, once a level has started.
     int level = 0;
-    /// Nothing between a level's end and the next start.
+    /// Empty while no level is being fought.
     std::optional<LevelData> levelData = LevelData(0, 0);
-    /// The rewarded speed boost was taken in this run.
+    /// The run has been played faster than normal, which makes the speed pack worth offering.
     bool isUsedSpeedUp = false;
 
     // The cheat menu's switches.

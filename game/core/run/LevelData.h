@@ -20,7 +20,7 @@ struct LevelData {
     bool isWin = false;
     bool isQuit = false;
     float duration = 0;
-    /// A rewarded ad was watched during the level.
+    /// The player took up an ad offer before the level ended.
     bool isViewAds = false;
 };
 

@@ -10,7 +10,7 @@ namespace Game {
 /// One card that the player owns.
 struct CardInventorySaveData {
     int level = 0;
-    /// The copies collected toward the next level.
+    /// Spare copies; enough of them make a level.
     int amountLevel = 1;
     CardEnum cardID = CardEnum::None;
 };
@@ -32,7 +32,7 @@ struct CardsSaveData {
 
     int openedSlot = 1;
     OrderedMap<CardEnum, CardInventorySaveData> cardUnlocked;
-    /// The worn cards, in the order in which they were put on.
+    /// The worn cards, slot by slot.
     std::vector<CardEnum> acitveCards;
 };
 

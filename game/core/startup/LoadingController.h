@@ -23,7 +23,7 @@ public:
     // Set by the scene.
     /// The most seconds to wait for the SDKs.
     float _loadingTimeOut = 6;
-    /// The seconds of the bar's first stage.
+    /// How long the bar fills however fast the loading is, in seconds.
     float _loadingTime = 3.5f;
     ProgressBarSlice* _loadingBar = nullptr;
     CanvasGroup* _loadingCanvasGroup = nullptr;

@@ -54,7 +54,9 @@ void GamePlayScreen::UpdateUIMoney(bool hasEffect) {
     const BigNumber money = GameData().Money().Floor();
     if (hasEffect) {
         CurrencyCollectEffect& effect = UI().GetCurrencyCollectEffect();
-        effect.SetData(&_imgMoney->GetRect(), txtMoney, GameData().lastMoney, money, CurrencyType::Coin);
+        // Kills go on paying while the coins fly, so the effect ends with a fresh reading.
+        effect.SetData(&_imgMoney->GetRect(), txtMoney, GameData().lastMoney, money, CurrencyType::Coin,
+                       [this] { UpdateUIMoney(false); });
         effect.Play();
     } else {
         txtMoney->SetText(BigNumberUtils::ToKMB(money));
@@ -130,24 +132,19 @@ void GamePlayScreen::OnPauseButtonClick() {
     EventDispatcher().Dispatch(EventName::PAUSE_POPUP, true);
 }
 
-void GamePlayScreen::ForEachListener(const auto& action) {
-    action(EventName::MONEY_CHANGE, &GamePlayScreen::OnMoneyChange, 0);
-    action(EventName::TEMP_CROWN_CHANGE, &GamePlayScreen::UpdateUICrown, 0);
-    action(EventName::UNLOCK_NEWUNIT, &GamePlayScreen::UnlockNewUnit, 1);
-    action(EventName::ALLY_CHANGE, &GamePlayScreen::AllyChangeCount, 0);
-    action(EventName::LOCK_NEWUNIT, &GamePlayScreen::LockNewUnit, 0);
-    action(EventName::START_LEVEL, &GamePlayScreen::OnStartLevel, 2);
-    action(EventName::SHOW_OFFER_BUTTON, &GamePlayScreen::OnShowOfferButton, 0);
-}
-
 void GamePlayScreen::OnCreate() {
     for (auto* row : UIControlUnit) _dicUIControlUnit.emplace(row->unitType, row);
 }
 
 void GamePlayScreen::OnEnable() {
-    ForEachListener([this](EventName event, auto handler, int priority) {
-        EventDispatcher().AddListener(event, this, handler, priority);
-    });
+    auto& bus = EventDispatcher();
+    bus.AddListener(EventName::MONEY_CHANGE, this, &GamePlayScreen::OnMoneyChange);
+    bus.AddListener(EventName::TEMP_CROWN_CHANGE, this, &GamePlayScreen::UpdateUICrown);
+    bus.AddListener(EventName::UNLOCK_NEWUNIT, this, &GamePlayScreen::UnlockNewUnit, 1);
+    bus.AddListener(EventName::ALLY_CHANGE, this, &GamePlayScreen::AllyChangeCount);
+    bus.AddListener(EventName::LOCK_NEWUNIT, this, &GamePlayScreen::LockNewUnit);
+    bus.AddListener(EventName::START_LEVEL, this, &GamePlayScreen::OnStartLevel, 2);
+    bus.AddListener(EventName::SHOW_OFFER_BUTTON, this, &GamePlayScreen::OnShowOfferButton);
 }
 
 void GamePlayScreen::OnFirstFrame() {
@@ -162,8 +159,7 @@ void GamePlayScreen::OnUpdate() {
 }
 
 void GamePlayScreen::OnDisable() {
-    ForEachListener(
-        [this](EventName event, auto handler, int) { EventDispatcher().RemoveListener(event, this, handler); });
+    EventDispatcher().RemoveListenersOf(this);
 }
 
 void GamePlayScreen::OnMoneyChange(bool hasEffect) {

@@ -76,7 +76,6 @@ private:
     void OnFirstFrame() override;
     void OnUpdate() override;
     void OnDisable() override;
-    void ForEachListener(const auto& action);
 
     void OnMoneyChange(bool hasEffect);
     void UpdateUICrown();

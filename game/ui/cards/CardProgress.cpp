@@ -44,7 +44,7 @@ float CardProgress::ShownValue(const CardData& data, int levelsAhead) {
 
 std::string CardProgress::Description(const CardData& data) {
     // Rounded, or 1.2 + 0.2 x 2 would read 1.6000001.
-    return FormatText(data.Description, FormatNumberForDevice(ShownValue(data), "0.###"));
+    return FormatText(data.Description, FormatNumber(ShownValue(data), "0.###"));
 }
 
 std::string CardProgress::LevelText(CardEnum card) {

@@ -10,7 +10,7 @@ std::string Title(int episode) {
 }
 
 std::string GrowthFactor(int episode) {
-    return FormatNumberForDevice(GameConfigs::GetEpisodeGrowthFactor(episode), "0.00");
+    return FormatNumber(GameConfigs::GetEpisodeGrowthFactor(episode), "0.00");
 }
 
 }  // namespace Game::EpisodeTexts

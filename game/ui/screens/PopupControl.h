@@ -135,7 +135,6 @@ protected:
 private:
     void PopAndHide();
 
-    void ForEachRoute(const auto& action);
     void AddAllListeners();
     void RemoveAllListeners();
 

@@ -32,47 +32,41 @@ constexpr int kFreeDiamonds = 20;
 
 }  // namespace
 
-void PopupControl::ForEachRoute(const auto& action) {
-    using enum EventName;
-    action(SHOW_FIRST_UNLOCK_UNIT_BASE_VALUE, &PopupControl::OnFirstUnlockUnit, 0);
-    action(NEW_GAME, &PopupControl::OnNewGame, 3);
-    action(MAIN_MENU, &PopupControl::OnMainMenu, 0);
-    action(LOSE_LEVEL, &PopupControl::OnLose, 0);
-    action(PAUSE_POPUP, &PopupControl::OnPausePopup, 0);
-    action(BACK_TO_PRRVIOUS_STATE, &PopupControl::OnBackToPreviousState, 0);
-    action(INGAME_OFFER, &PopupControl::OnIngameOffer, 0);
-    action(SPAWN_ALLY, &PopupControl::OnSpawnAlly, 1);
-    action(NEW_CARD_UNLOCK, &PopupControl::OnNewCardUnlock, 0);
-    action(LUCKY_UNIT_SPIN, &PopupControl::OnLuckyUnitSpin, 0);
-    action(QUIT_SESSION, &PopupControl::OnQuitSession, 0);
-    action(WIN_EPISODE, &PopupControl::OnEpisodeWin, 1);
-    action(SHOW_CARD_DETAILS, &PopupControl::OnShowCardDetails, 0);
-    action(SHOW_WORKSHOP_UPGRADE_DETAILS, &PopupControl::OnShowWorkshopUpgradeDetails, 0);
-    action(HIDE_NONCONSUMABLE_IAP, &PopupControl::OnHideNonConsumableIAP, 0);
-    action(UNLOCK_EPISODE, &PopupControl::OnEpisodeUnlock, 0);
-    action(GACHA_CARD_UNLOCK, &PopupControl::OnGachaCardUnlock, 0);
-    action(SHOW_NO_AD_SALE_POPUP, &PopupControl::OnShowSaleNoAdsPopup, 0);
-    action(RATE_GAME, &PopupControl::OnRateGame, 0);
-    action(SETTING, &PopupControl::OnSetting, 0);
-    action(FREE_REWARD, &PopupControl::OnFreeReward, 0);
-    action(TUTORIAL_CARD, &PopupControl::OnTutorialCard, 0);
-    action(TUTORIAL_UPGRADE, &PopupControl::OnTutorialUpgrade, 0);
-    action(LEVEL_END, &PopupControl::OnLevelEnd, 2);
-    action(START_LEVEL, &PopupControl::OnStartLevel, 0);
-    action(SHOW_EPIC_PACK_SALE_POPUP, &PopupControl::OnShowEpicPackSalePopup, 0);
-    action(SHOW_STARTER_PACK_SALE_POPUP, &PopupControl::OnShowStarterPackSalePopup, 0);
-    action(SHOW_SPEED_UP_SALE_POPUP, &PopupControl::OnShowSpeedUpSalePopup, 0);
-}
-
 void PopupControl::AddAllListeners() {
-    ForEachRoute([this](EventName event, auto handler, int priority) {
-        EventDispatcher().AddListener(event, this, handler, priority);
-    });
+    using enum EventName;
+    auto& bus = EventDispatcher();
+    bus.AddListener(SHOW_FIRST_UNLOCK_UNIT_BASE_VALUE, this, &PopupControl::OnFirstUnlockUnit);
+    bus.AddListener(NEW_GAME, this, &PopupControl::OnNewGame, 3);
+    bus.AddListener(MAIN_MENU, this, &PopupControl::OnMainMenu);
+    bus.AddListener(LOSE_LEVEL, this, &PopupControl::OnLose);
+    bus.AddListener(PAUSE_POPUP, this, &PopupControl::OnPausePopup);
+    bus.AddListener(BACK_TO_PRRVIOUS_STATE, this, &PopupControl::OnBackToPreviousState);
+    bus.AddListener(INGAME_OFFER, this, &PopupControl::OnIngameOffer);
+    bus.AddListener(SPAWN_ALLY, this, &PopupControl::OnSpawnAlly, 1);
+    bus.AddListener(NEW_CARD_UNLOCK, this, &PopupControl::OnNewCardUnlock);
+    bus.AddListener(LUCKY_UNIT_SPIN, this, &PopupControl::OnLuckyUnitSpin);
+    bus.AddListener(QUIT_SESSION, this, &PopupControl::OnQuitSession);
+    bus.AddListener(WIN_EPISODE, this, &PopupControl::OnEpisodeWin, 1);
+    bus.AddListener(SHOW_CARD_DETAILS, this, &PopupControl::OnShowCardDetails);
+    bus.AddListener(SHOW_WORKSHOP_UPGRADE_DETAILS, this, &PopupControl::OnShowWorkshopUpgradeDetails);
+    bus.AddListener(HIDE_NONCONSUMABLE_IAP, this, &PopupControl::OnHideNonConsumableIAP);
+    bus.AddListener(UNLOCK_EPISODE, this, &PopupControl::OnEpisodeUnlock);
+    bus.AddListener(GACHA_CARD_UNLOCK, this, &PopupControl::OnGachaCardUnlock);
+    bus.AddListener(SHOW_NO_AD_SALE_POPUP, this, &PopupControl::OnShowSaleNoAdsPopup);
+    bus.AddListener(RATE_GAME, this, &PopupControl::OnRateGame);
+    bus.AddListener(SETTING, this, &PopupControl::OnSetting);
+    bus.AddListener(FREE_REWARD, this, &PopupControl::OnFreeReward);
+    bus.AddListener(TUTORIAL_CARD, this, &PopupControl::OnTutorialCard);
+    bus.AddListener(TUTORIAL_UPGRADE, this, &PopupControl::OnTutorialUpgrade);
+    bus.AddListener(LEVEL_END, this, &PopupControl::OnLevelEnd, 2);
+    bus.AddListener(START_LEVEL, this, &PopupControl::OnStartLevel);
+    bus.AddListener(SHOW_EPIC_PACK_SALE_POPUP, this, &PopupControl::OnShowEpicPackSalePopup);
+    bus.AddListener(SHOW_STARTER_PACK_SALE_POPUP, this, &PopupControl::OnShowStarterPackSalePopup);
+    bus.AddListener(SHOW_SPEED_UP_SALE_POPUP, this, &PopupControl::OnShowSpeedUpSalePopup);
 }
 
 void PopupControl::RemoveAllListeners() {
-    ForEachRoute(
-        [this](EventName event, auto handler, int) { EventDispatcher().RemoveListener(event, this, handler); });
+    EventDispatcher().RemoveListenersOf(this);
 }
 
 // The battle.

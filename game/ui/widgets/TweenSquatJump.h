@@ -26,7 +26,7 @@ public:
     float _jumpPower = 1;
     float _duration = 1;
     float _squatAmount = 0.24f;
-    /// Added to the scale at the top of the jump.
+    /// How much it swells in mid-air.
     Vec3 _additionalScale{0};
     Curve _easing;
     /// Where it lands on the canvas, unless it `_isInPlace`.

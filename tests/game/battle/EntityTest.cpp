@@ -134,6 +134,21 @@ TEST_F(EntityTest, ABrickShowsItsHealthAndPaysOnceWhenItBreaks) {
     EXPECT_FALSE(brick);
 }
 
+TEST_F(EntityTest, ABrickFindsItsPartsAmongItsChildren) {
+    SceneObject& root = Gameplay().Object().AddChild("Brick");
+    root.SetActive(false);
+    auto& brick = root.Add<Brick>();
+    EXPECT_THROW(brick.Reset(), std::logic_error);
+
+    const auto& collider = root.Add<BoxCollider>(Vec2(1));
+    const SceneObject& graphic = root.AddChild("Graphic");
+    const auto& burst = root.AddChild("Burst").Add<ParticleSystem>(ParticleSettings{});
+    const auto& label = root.AddChild("Label").Add<WorldText>();
+    brick.Reset();
+    EXPECT_EQ(std::tie(brick._collider2D, brick._brickGraphicTransform, brick.vfxDestroy, brick.txtHealth),
+              std::tuple(&collider, &graphic, &burst, &label));
+}
+
 TEST_F(EntityTest, APoolGivesItsOldestViewFirstAndDestroysWhatItHasNoRoomFor) {
     auto& pools = *ObjectPooling::PoolsEntityController::Instance();
     pools.Init(2);

@@ -53,6 +53,15 @@ TEST_F(GameSpeedTest, TheEndOfABoostLeavesAPermanentFactorAlone) {
     EXPECT_GT(Time::Scale(), 1);
 }
 
+TEST_F(GameSpeedTest, AnOfferThatIsStillOnScreenDoesNotReplaceAPermanentFactor) {
+    NewGame();
+    Wait(2);
+    OwnSpeedForever();
+    ASSERT_TRUE(Play("tap _watchAdButton \n until Ad/close 10 \n tap Ad/close \n wait 0.5 \n expect _perminateButton"));
+    EXPECT_EQ(Saved().gameSettingData.GameSpeedScale(), 2);
+    EXPECT_EQ(Time::Scale(), 2);
+}
+
 TEST_F(GameSpeedTest, ThePermanentFactorHoldsInBattleAndNowhereElse) {
     OwnSpeedForever();
     NewGame();

@@ -71,6 +71,17 @@ TEST_F(EventDispatcherTest, AHandlerIsItsObjectAndItsFunction) {
     EXPECT_EQ(Raise(), "baa");
 }
 
+TEST_F(EventDispatcherTest, AnOwnerCanLeaveAllItsEventsAtOnceEvenWhileOneIsRunning) {
+    Writer& a = Listen(0);
+    Listen(1);
+    Bus().AddListener(kEvent, &a, &Writer::WriteTwice, 2);
+    Bus().AddListener(EventName::REPLAY, &a, &Writer::Write);
+    a.then = [&] { Bus().RemoveListenersOf(&a); };
+    EXPECT_EQ(Raise(), "abaa");
+    Bus().Dispatch(EventName::REPLAY, 1);
+    EXPECT_EQ(Raise(), "b");
+}
+
 TEST_F(EventDispatcherTest, ChangesCountFromTheNextDispatchButTheDestroyedAreNeverCalled) {
     Writer& a = Listen(0);
     Writer& b = Listen(1);

@@ -86,6 +86,15 @@ TEST_F(GamePlayScreenTest, TheChestPausesPaysForAnAdAndComesBackAfterBeingClosed
     EXPECT_TRUE(IsInputOn());
 }
 
+TEST_F(GamePlayScreenTest, TheMoneyShownIncludesWhatCameInWhileCoinsWereFlying) {
+    StartStandoff();
+    Run().AddCash(100, true, true);
+    Player().Wait(0.5);
+    Run().SetMoney(777);
+    Player().Wait(2);
+    EXPECT_EQ(TextOf("txtMoney"), "777");
+}
+
 TEST_F(GamePlayScreenTest, TheWheelPausesTheBattleUntilAChoiceAndSkippingShortensIt) {
     StartStandoff();
     const float duration = GameAssets::Get().luckySpinConfig.duration;
