@@ -65,6 +65,9 @@ TEST_F(DebugOverlayTest, OutlivesItsUnitAndItsRunAndListsTheWornCards) {
     Player().Wait(1);
     EXPECT_THAT(Overlay(), StartsWith("Unit: E1_Warrior\n"));
     EXPECT_THAT(Overlay(), testing::ContainsRegex("Shield, lv:0, value: [0-9]"));
+
+    EventDispatcher::Instance().Dispatch(EventName::MAIN_MENU, kNoPayload);
+    EXPECT_EQ(Overlay(), "");
 }
 
 }  // namespace
