@@ -17,8 +17,11 @@ constexpr double kPowerGain = 0.22;
 constexpr double kHealthGain = 0.18;
 constexpr double kSpeedGain = 0.05;
 
-/// Healing is worth less than damage, because much of it finds nobody wounded.
-constexpr double kHealingWorth = 0.4;
+/// Healing counts as the health that it restores in this many seconds, of which the fighters can use only a share.
+constexpr double kHealingSeconds = 3;
+constexpr double kUsefulHealing = 0.5;
+/// A healer stands behind the line, where its own health matters little.
+constexpr double kHealerExposure = 0.2;
 constexpr int kFightersPerHealer = 3;
 /// With no more fighters than this it spends what it has, and saves for nothing.
 constexpr int kLastStand = 3;
@@ -31,7 +34,7 @@ constexpr double kRoomForNextType = 0.35;
 
 double SquadPlan::Troop::Output() const {
     // The block's own getter would roll for a critical hit, and so change the game.
-    return stats->power.GetValue() * stats->GetAttackSpeed() * (isHealer ? kHealingWorth : 1);
+    return stats->power.GetValue() * stats->GetAttackSpeed();
 }
 
 SquadPlan::SquadPlan() : _money(BehaviourBase::GameData().Money().ToDouble()) {
@@ -70,18 +73,24 @@ bool SquadPlan::CanFightOn() const {
 
 std::vector<SquadPlan::Offer> SquadPlan::Offers(bool wantsNewTypes) const {
     constexpr double kNextToNothing = 1e-6;
-    double output = kNextToNothing;
+    double damage = kNextToNothing;
     double health = kNextToNothing;
+    double healing = 0;
     for (const Troop& troop : _troops) {
-        output += troop.count * troop.Output();
-        health += troop.count * troop.stats->GetMaxHealth();
+        (troop.isHealer ? healing : damage) += troop.count * troop.Output();
+        if (!troop.isHealer) health += troop.count * troop.stats->GetMaxHealth();
     }
 
     std::vector<Offer> offers;
     for (const Troop& troop : _troops) {
         const Game::BaseAttributes& stats = *troop.stats;
-        const double outputShare = troop.Output() / output;
-        const double healthShare = stats.GetMaxHealth() / health;
+        // What one unit's output and health are worth to the squad.
+        double outputShare = troop.Output() / damage;
+        double healthShare = stats.GetMaxHealth() / health;
+        if (troop.isHealer) {
+            outputShare = kUsefulHealing * troop.Output() / (healing + health / kHealingSeconds);
+            healthShare = kHealerExposure * outputShare;
+        }
         if (HasRoomFor(troop, wantsNewTypes)) {
             offers.push_back({troop.type, "btnSpawnUnit", stats.GetUnitPrice(), outputShare + healthShare});
         }
