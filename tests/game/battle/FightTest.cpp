@@ -107,9 +107,13 @@ TEST_F(FightTest, ASpearStrikesTheBrickThatStandsBetweenItAndItsTarget) {
 TEST_F(FightTest, ALoneAllyOfAnyKindClearsEveryShippedLayout) {
     StartTuned();
     SetWorkshop(WorkshopUpgrade::Power, 1e6f);
-    std::map<int, LevelDataStruct> levelOfLayout;
+    // Layouts that differ only in their health share the name up to the number.
+    std::map<std::string, LevelDataStruct> levelOfLayout;
     for (const EpisodeData& episode : Configs()._episodeConfigs) {
-        for (const LevelDataStruct& level : episode.LevelDatas) levelOfLayout[level.presetID] = level;
+        for (const LevelDataStruct& level : episode.LevelDatas) {
+            const std::string& name = Configs().levelLayouts[level.presetID].name;
+            levelOfLayout[name.substr(0, name.rfind('_'))] = level;
+        }
     }
     for (const auto& [layout, level] : levelOfLayout) {
         for (const EntityUnitType type : {A1_Spear, A2_Bow, A3_Blade, A4_Wizard, A6_Thieft}) {
@@ -120,7 +124,7 @@ TEST_F(FightTest, ALoneAllyOfAnyKindClearsEveryShippedLayout) {
             Run().isAllowCheckEndLevel = false;
             while (const int left = Run().EnemyCount()) {
                 ASSERT_TRUE(Player().WaitFor([=] { return Run().EnemyCount() < left; }, 30))
-                    << EnumName(type) << " stalls in " << Configs().levelLayouts[layout].name;
+                    << EnumName(type) << " stalls in " << layout;
             }
         }
     }

@@ -47,6 +47,10 @@ struct Memory {
     double wasPlaying = 0;
 };
 
+bool IsRanged(Game::EntityUnitType type) {
+    return BehaviourBase::Configs().GetUnitData(type)->CharacterType == Game::CharacterType::Ranged;
+}
+
 class Bot {
 public:
     Bot(Session& session, double seconds, std::optional<Game::EntityUnitType> favourite)
@@ -110,7 +114,12 @@ private:
         Wait(kSettle);
         std::array choices{wheel._unitSelectSpinButton1, wheel._unitSelectSpinButton2};
         if (_session.GetRandom().Range(0, 2) == 1) std::swap(choices[0], choices[1]);
-        TryTap(choices[choices[1]->UnitType() == _favourite ? 1 : 0]->Object().Name());
+        // A squad needs both a front and a back, so shooters are followed by a type that fights up close.
+        const bool hasBack = IsRanged(BehaviourBase::GameData().upgradeData.GetUnlocekedTypes().back());
+        const auto appeal = [&](const Game::UnitSelectSpinButton* choice) {
+            return std::pair(choice->UnitType() == _favourite, hasBack && !IsRanged(choice->UnitType()));
+        };
+        TryTap(std::ranges::max(choices, {}, appeal)->Object().Name());
     }
 
     void VisitMenu() {
