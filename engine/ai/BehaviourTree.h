@@ -25,8 +25,8 @@ public:
     void Restart();
 
     void SetVariable(std::string_view name, Variable value);
-    /// A bool, int or float, or a pointer to a kind of component. Gives false, 0 or null when the variable is empty or
-    /// holds something else.
+    /// A bool, int or float, or a pointer to a kind of component. Gives false, 0 or null for a name that was never
+    /// set, or was set to another type.
     template <class T>
     T GetVariable(std::string_view name) const {
         const auto found = _variables.find(name);

@@ -48,7 +48,7 @@ private:
     std::shared_ptr<const Digits> _digits;
 };
 
-/// A bare JSON integer of any length.
+/// Written as a plain number, however many digits that takes.
 template <>
 struct JsonForm<BigInteger> {
     static JsonValue Write(const BigInteger& number);

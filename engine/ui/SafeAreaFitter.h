@@ -14,7 +14,7 @@ public:
 protected:
     /// The part of the screen to keep to, in pixels.
     virtual Rect GetSafeArea() const;
-    /// After each refresh: when the fitter is created, and then every frame.
+    /// Follows every fitting, of which there is one at the start and one a frame.
     virtual void OnRefreshed() {}
 
 private:

@@ -78,7 +78,7 @@ public:
     UpgradeData upgradeData;
     /// 0 and below is the test episode.
     int episode = 1;
-    /// From 1, once a level has started.
+    /// 0 until the first stage begins.
     int level = 0;
     /// Empty while no level is being fought.
     std::optional<LevelData> levelData = LevelData(0, 0);
