@@ -1,6 +1,7 @@
 #include "sdk/tracking/ZbTrack.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
@@ -41,7 +42,8 @@ void SetProperty(Property property, const auto& value) {
 }
 
 void Increment(std::string_view key) {
-    App().Prefs().SetInt(key, App().Prefs().GetInt(key) + 1);
+    const int count = App().Prefs().GetInt(key);
+    if (count < std::numeric_limits<int>::max()) App().Prefs().SetInt(key, count + 1);
 }
 
 void CountImpression(eAdsType type) {

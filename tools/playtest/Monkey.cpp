@@ -16,10 +16,26 @@ Vec2 AnyControl(Session& session) {
     return controls[session.GetRandom().Range(0, static_cast<int>(controls.size()))].rect.Centre();
 }
 
+/// Two taps that end in one frame, as after a hitch or with two fingers.
+void TapTwiceAtOnce(Session& session) {
+    using enum InputEvent::Kind;
+    const Vec2 first = FlipY(AnyControl(session));
+    const Vec2 second = session.GetRandom().Range(0, 3) == 0 ? first : FlipY(AnyControl(session));
+    std::array<InputEvent, 4> events{{{.kind = TouchBegan, .position = first},
+                                      {.kind = TouchEnded, .position = first},
+                                      {.kind = TouchBegan, .position = second, .finger = 1},
+                                      {.kind = TouchEnded, .position = second, .finger = 1}}};
+    if (session.GetRandom().Range(0, 2) == 0) std::swap(events[1], events[2]);
+    for (const InputEvent& event : events) session.GetApp().GetInput().Push(event);
+    session.RunFrames(1);
+}
+
 void MakeMove(Session& session) {
     Random& random = session.GetRandom();
     const int roll = random.Range(0, 100);
-    if (roll < 60) {
+    if (roll < 10) {
+        TapTwiceAtOnce(session);
+    } else if (roll < 60) {
         session.TapAt(AnyControl(session));
     } else if (roll < 80) {
         session.TapAt(AnyPoint(session));

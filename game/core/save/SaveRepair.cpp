@@ -53,8 +53,10 @@ void RepairCards(CardsSaveData& cards, const CardConfigs& configs) {
 }
 
 void RepairProgress(LevelProgressData& progress) {
-    if (progress.episodeUnlocked < 0) progress.episodeUnlocked = 1;
-    if (progress.acitveEpisode < 0) progress.acitveEpisode = 1;
+    for (int* episode : {&progress.episodeUnlocked, &progress.acitveEpisode}) {
+        if (*episode < 0) *episode = 1;
+        Bound(*episode);
+    }
     for (auto& [episode, level] : progress.levelRecordDict) Bound(level);
 }
 
