@@ -48,6 +48,8 @@ void PopupControl::ClearStatesTill(const UIScreenBase* screen) {
 }
 
 void PopupControl::PlayTransition(std::function<void()> onBlack) {
+    // The sequence starts later in the frame, and a second tap could get in before it.
+    SetInteracable(false);
     const TweenSequence transition(*this);
     transition.Insert(0, Tweens::Fade(*_transitionImage, 1, 0.1f));
     if (onBlack) transition.InsertCallback(0.2f, std::move(onBlack));

@@ -27,6 +27,7 @@ TEST_F(PopupControlTest, APopupHidesOnlyThePopupUnderItAndGoingBackStopsAtTheBot
 TEST_F(PopupControlTest, TheBattleComesOnBlackWithInputOffAndAReplayReplacesIt) {
     StartAsVeteran();
     Raise(EventName::NEW_GAME, 1);
+    EXPECT_FALSE(IsInputOn()) << "already for another tap of the same frame";
     Player().Wait(0.15);
     EXPECT_EQ(Stack(), "MainMenuScreen");
     Player().Wait(0.1);
