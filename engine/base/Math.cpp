@@ -23,7 +23,8 @@ T Damp(T current, T target, T& velocity, float smoothTime, float deltaTime) {
 
 int TruncateToInt(double value) {
     if (std::isnan(value)) return 0;
-    return static_cast<int>(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 Quat RotationZ(float degrees) {
