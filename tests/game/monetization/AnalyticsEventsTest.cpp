@@ -65,12 +65,18 @@ TEST_F(AnalyticsEventsTest, EachOperationSendsItsParametersInWireOrder) {
          "ui_track action_type=_action action_name=_click placement=shop"},
         {[] { Track::PushEvent_CoinTrackIngameOut(1, 2, "{}"); },
          "coin_track action_type=_out chapter_id=1 level_id=2 value={}"},
+        {[] { Track::PushEvent_CoinTrackIngameIn(3, 4, std::nullopt); },
+         "coin_track action_type=_in chapter_id=3 level_id=4"},
+        {[] { Track::PushEvent_GemTrackIn(50, Track::GemPosition::_free_reward); },
+         "gem_track type=_in value=50 position=_free_reward"},
     };
     StartAnalytics();
     for (const auto& [push, expected] : cases) {
         push();
         EXPECT_THAT(_analytics.Take(), ElementsAre(expected));
     }
+    Track::PushEvent_TutorialEnd(Track::TutorialType::_ingame);
+    EXPECT_THAT(_analytics.Take(), testing::IsEmpty());
 }
 
 TEST_F(AnalyticsEventsTest, ATrackedButtonReportsItsPress) {

@@ -48,6 +48,16 @@ TEST_F(PurchasesTest, TheStoreListsEveryPaidPackAtItsPriceAndNoPackPromisesWhatI
         EXPECT_FALSE((isGemPack || pack.isRemoveAds) && (pack.speedModifier != 1 || pack.crownModifier != 1))
             << pack.id;
     }
+    const IAP::ProductData listed = IAPManager::Instance()->GetProductData("gem_1");
+    EXPECT_EQ(listed.title, "Handful of Gems");
+    EXPECT_EQ(listed.description, "Gems to spend on cards and card slots.");
+    EXPECT_EQ(listed.localizedPrice, "$0.99");
+    EXPECT_EQ(TestLog().Count("IAP Manager: Product not found: gem_free"), 1);
+    EXPECT_TRUE(IAPManager::Instance()->GetProductData("nope").IsEmpty());
+    EXPECT_EQ(TestLog().Count("IAP Manager: Product not found: nope"), 1);
+    const int warnings = TestLog().Count("IAP Manager: Product not found");
+    EXPECT_EQ(IAPManager::Instance()->GetProductPrice(""), "");
+    EXPECT_EQ(TestLog().Count("IAP Manager: Product not found"), warnings);
 }
 
 TEST_F(PurchasesTest, ARefusedRequestRunsNoHandler) {

@@ -29,6 +29,22 @@ TEST_F(AttributionTest, APurchaseIsReportedWithTheTokenFromItsReceipt) {
     EXPECT_EQ(Report("no JSON"), "");
 }
 
+TEST_F(AttributionTest, AdRevenueIsReportedWithItsSource) {
+    ZbAdjust::Init();
+    ZbAdjust::TrackRevenueMax(0.25, "USD", "Net", "unit", "here");
+    ZbAdjust::TrackRevenueAdmob(0.5, "EUR", "unit2", "there");
+    ZbAdjust::TrackRevenue({.revenue = 1.5, .currency = "USD", .adUnit = "u", .placement = "p"});
+    EXPECT_EQ(ReadFile("attribution.jsonl"),
+              R"({"type":"adRevenue","source":"Mediation","revenue":0.25,"currency":"USD","adUnit":"unit",)"
+              R"("placement":"here","network":"Net"})"
+              "\n"
+              R"({"type":"adRevenue","source":"SecondNetwork","revenue":0.5,"currency":"EUR","adUnit":"unit2",)"
+              R"("placement":"there"})"
+              "\n"
+              R"({"type":"adRevenue","source":"Mediation","revenue":1.5,"currency":"USD","adUnit":"u","placement":"p"})"
+              "\n");
+}
+
 TEST_F(AttributionTest, ItNeedsItsSettingsAndAnEventToken) {
     RestartWithAsset("ZorbeAdjustSetting", R"({"AdjustTokenIapAndroid": "  "})");
     EXPECT_EQ(Report("{}"), "");

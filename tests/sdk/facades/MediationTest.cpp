@@ -1,8 +1,10 @@
 #include "engine/base/EnumNames.h"
 #include "sdk/mediation/AdEventHubs.h"
+#include "sdk/mediation/adapters/AdmobService.h"
 #include "sdk/mediation/adapters/ZorbeMaxSetting.h"
 #include "sdk/mediation/legacy/AdManager.h"
 #include "sdk/mediation/legacy/AdsManagerAdmob.h"
+#include "sdk/mediation/legacy/ZorbeAdmobSetting.h"
 #include "tests/sdk/facades/AdsTest.h"
 
 namespace Testing {
@@ -124,6 +126,84 @@ TEST_F(MediationTest, FormatsWithoutANetworkStayOff) {
     Follow(ZbMediation::ShowAppOpenAds("here"));
     EXPECT_THAT(Outcome(), ElementsAre("not init", "close"));
     EXPECT_EQ(ZbMediation::GetBannerHeightInPixel(), 0);
+}
+
+TEST_F(MediationTest, TheSettingsNameANetworkForEachFormat) {
+    using enum eMediationNetwork;
+    const auto settings = [](eMediationNetwork banner, eMediationNetwork appOpen) {
+        ZorbeMediationSettings value;
+        value.bannerMediationNetworkAndroid = banner;
+        value.appOpenAdsMediationNetworkAndroid = appOpen;
+        return value;
+    };
+    for (const auto& [chosen, usesAdmob] : {std::pair{settings(Max, None), false}, {settings(None, Admob), true}}) {
+        EXPECT_EQ(chosen.GetNetworks(eAdsType::Interstitial), Max);
+        EXPECT_EQ(chosen.GetNetworks(eAdsType::Rewarded), Max);
+        EXPECT_EQ(chosen.GetNetworks(eAdsType::Banner), chosen.bannerMediationNetworkAndroid);
+        EXPECT_EQ(chosen.GetNetworks(eAdsType::AppOpenAd), chosen.appOpenAdsMediationNetworkAndroid);
+        EXPECT_FALSE(chosen.IsUseMediation(None));
+        EXPECT_TRUE(chosen.IsUseMediation(Max));
+        EXPECT_EQ(chosen.IsUseMediation(Admob), usesAdmob);
+        EXPECT_EQ(chosen.UseMediationAdmob(), usesAdmob);
+        EXPECT_TRUE(chosen.UseMediationAdmobIos());
+    }
+    EXPECT_THROW(ZorbeMediationSettings().GetNetworks(static_cast<eAdsType>(4)), std::out_of_range);
+    EXPECT_THROW(ZorbeMediationSettings().IsUseMediation(static_cast<eMediationNetwork>(5)), std::out_of_range);
+
+    using Format = BaseTracking::Feature_AD_TRACK::Ad_Format;
+    EXPECT_EQ(MediationService::GetAdsFormat(eAdsType::Interstitial), Format::_inter);
+    EXPECT_EQ(MediationService::GetAdsFormat(eAdsType::Rewarded), Format::_reward_ads);
+    EXPECT_EQ(MediationService::GetAdsFormat(eAdsType::Banner), Format::_banner);
+    EXPECT_EQ(MediationService::GetAdsFormat(eAdsType::AppOpenAd), Format::_open_ads);
+    EXPECT_EQ(MediationService::GetAdsFormat(static_cast<eAdsType>(4)), Format::NONE);
+
+    // No network is served from the second network's ids.
+    EXPECT_FALSE(ZorbeAdmobSetting::LoadInstance());
+    RestartWithAsset("ZorbeAdmobSetting", R"({"appIdAndroid": "app", "bannerCollapsibleAndroid": false})");
+    const auto admob = ZorbeAdmobSetting::LoadInstance();
+    ASSERT_TRUE(admob);
+    EXPECT_EQ(admob->AdmobAppId(), "app");
+    EXPECT_FALSE(admob->BannerCollapsible());
+}
+
+TEST_F(MediationTest, EveryOperationOfTheSecondNetworkThrows) {
+    AdmobService admob;
+    const std::function<void()> operations[] = {
+        [&] { admob.IsInitialized(); },
+        [&] { admob.GetNetwork(); },
+        [&] { admob.Init([] {}); },
+        [&] { admob.LoadBanner(); },
+        [&] { admob.ShowBanner(); },
+        [&] { admob.HideBanner(); },
+        [&] { admob.DestroyBanner(); },
+        [&] { admob.IsBannerShowing(); },
+        [&] { admob.GetBannerHeightInPixels(); },
+        [&] { admob.LoadInterstitial(); },
+        [&] { admob.IsInterstitialReady(); },
+        [&] { admob.LoadRewardedAd(); },
+        [&] { admob.ShowInterstitial("here"); },
+        [&] { admob.IsRewardedVideoReady(); },
+        [&] { admob.ShowRewardedVideo("here"); },
+        [&] { admob.LoadAppOpenAds(); },
+        [&] { admob.IsAppOpenAdsReady(); },
+        [&] { admob.ShowAppOpenAdsIfReady("here"); },
+    };
+    for (const auto& operation : operations) EXPECT_THROW(operation(), std::logic_error);
+}
+
+TEST_F(MediationTest, AnAppOpenAdCanBeLoadedAheadUnlessAdsAreRemoved) {
+    ZbMediation::SetConfigRemoveAds(true);
+    StartAds();
+    const auto isReady = [this] {
+        RunSeconds(1);
+        return ZbMediation::GetService(eMediationNetwork::Max)->IsAppOpenAdsReady();
+    };
+    ZbMediation::LoadAppOpenAds();
+    EXPECT_FALSE(isReady());
+    ZbMediation::SetConfigRemoveAds(false);
+    EXPECT_FALSE(isReady());
+    ZbMediation::LoadAppOpenAds();
+    EXPECT_TRUE(isReady());
 }
 
 TEST_F(MediationTest, TheKeyComesOnlyFromItsAssetAndIsNeverLogged) {

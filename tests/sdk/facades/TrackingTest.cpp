@@ -1,6 +1,7 @@
 #include "sdk/analytics/ZbFirebase.h"
 #include "sdk/mediation/AdEventHubs.h"
 #include "sdk/tracking/UserProperties.h"
+#include "sdk/tracking/ZorbeTrackerConfig.h"
 #include "sdk/tracking/records/Feature_AD_TRACK.h"
 #include "sdk/tracking/records/Feature_IAP_TRACK.h"
 #include "sdk/tracking/records/Feature_LEVEL_TRACK.h"
@@ -45,6 +46,20 @@ TEST_F(TrackingTest, TheFirstValueThatIsSentNamesTheEvent) {
     EXPECT_TRUE(TestLog().TakeError("LogEvent: parameterValue.Count == 0"));
     ZbTrack::SetUserProperties(USER_PROPERTIES{USER_PROPERTIES_TYPE::unlock_level, "4"});
     EXPECT_THAT(_analytics.Take(), ElementsAre("note count=3", "note second=none", "second count=0", "unlock_level:4"));
+}
+
+TEST_F(TrackingTest, TheSdksOwnPropertiesAreNamedAfterTheirKind) {
+    ZbTrack::SetUserPropertyLevel(12);
+    ZbTrack::SetUserPropertyHardCurrency(300);
+    ZbTrack::SetUserPropertySoftCurrency(4000);
+    ZbTrack::SetUserPropertyRemoveAds(true);
+    ZbTrack::LogEvent("bare");
+    EXPECT_THAT(_analytics.Take(), ElementsAre("unlock_level:12", "hard_currency_current:300",
+                                               "soft_currency_current:4000", "remove_ads:True", "bare"));
+
+    EXPECT_FALSE(ZorbeTrackerConfig::LoadInstance());
+    RestartWithAsset("ZorbeTrackerConfig", R"({"dataEventJson": "[]"})");
+    EXPECT_EQ(ZorbeTrackerConfig::LoadInstance().value().dataEventJson, "[]");
 }
 
 TEST_F(TrackingTest, TheReadyMadeRecordsKeepTheirWireOrder) {
