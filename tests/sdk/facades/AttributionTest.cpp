@@ -1,4 +1,5 @@
 #include "sdk/attribution/ZbAdjust.h"
+#include "sdk/attribution/ZorbeAdjustSetting.h"
 #include "tests/support/LocalServicesTest.h"
 
 namespace Testing {
@@ -27,6 +28,17 @@ TEST_F(AttributionTest, APurchaseIsReportedWithTheTokenFromItsReceipt) {
     EXPECT_EQ(Report("{}"), line(""));
     EXPECT_EQ(Report(R"({"Payload": 5})"), "");
     EXPECT_EQ(Report("no JSON"), "");
+
+    // The tokens are the application's own, and stay out of the log and the journal.
+    const auto setting = Zorbe::ZorbeAdjustSetting::LoadInstance().value();
+    EXPECT_EQ(Zorbe::ZorbeAdjustSetting().AdjustAppToken(), "");
+    EXPECT_EQ(Zorbe::ZorbeAdjustSetting().AdjustTokenIAP(), "");
+    Report("{}");
+    for (const std::string& token : {setting.AdjustAppToken(), setting.AdjustTokenIAP()}) {
+        ASSERT_FALSE(token.empty());
+        EXPECT_EQ(TestLog().Count(token), 0);
+        EXPECT_THAT(ReadFile("attribution.jsonl"), testing::Not(testing::HasSubstr(token)));
+    }
 }
 
 TEST_F(AttributionTest, AdRevenueIsReportedWithItsSource) {
