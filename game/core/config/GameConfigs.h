@@ -49,6 +49,8 @@ struct GameConfigs {
     /// The crown factor that the battle page shows for an episode.
     static float GetEpisodeGrowthFactor(int episode);
 
+    /// What a unit that has just spawned steps aside from. Set by the scene.
+    LayerMask playerAvoidLayers = 0;
     int _maxAllyUnit = 20;
     float _tempSpeedScale = 1.5f;
     int _tempSpeedScaleDuration = 300;
@@ -63,20 +65,18 @@ struct GameConfigs {
     std::vector<EpisodeData> _episodeConfigs;
     EpisodeData _testUnitEpisode;
     Vec3 levelSpawnPos{0};
+    /// The arrangements that the scene makes the level templates of.
     std::vector<LevelLayout> levelLayouts;
+    /// One for each of `levelLayouts`, in the same order. Set by the scene.
+    std::vector<Template<>> _levelPresets;
     std::vector<WorkshopUpgradeData> _workshopUpgradeDatas;
     LookupCache<WorkshopUpgrade> _workshopUpgradeDict;
     CardConfigs cardConfigs;
+    /// Set by the scene.
+    BulletConfig bulletConfig;
     int bulletPoolSize = 150;
     int entityPoolSize = 150;
     std::shared_ptr<const IAP::IAPConfig> IAPConfig;
-
-    // Set by the scene.
-    /// What a unit that has just spawned steps aside from.
-    LayerMask playerAvoidLayers = 0;
-    /// One for each of `levelLayouts`, in the same order.
-    std::vector<Template<>> _levelPresets;
-    BulletConfig bulletConfig;
 };
 
 }  // namespace Game

@@ -29,7 +29,8 @@ void EventDataBinder::OnEnable() {
         member.emplace(*component, field, true);
         EventDispatcher::Instance().AddListener(EventName, this, &EventDataBinder::OnEvent);
     } catch (const std::invalid_argument& error) {
-        Log::Error("Cannot find member: {} at {}", error.what(), Object().Path());
+        // The binder's place in the scene stands in for a stack trace: it is what a designer needs to mend it.
+        Log::Error("Cannot find member: {} {}", error.what(), Object().Path());
     }
 }
 

@@ -145,5 +145,40 @@ TEST_F(EventDispatcherTest, HandsOverTypedPayloadsAsTheyWereSent) {
                 ThrowsMessage<std::invalid_argument>("Expected a payload of type int but got none"));
 }
 
+TEST_F(EventDispatcherTest, TheListAndTheBusKeepTheirLesserOperations) {
+    struct Item {
+        int CompareTo(const Item& other) const { return rank - other.rank; }
+        bool operator==(const Item& other) const { return name == other.name; }
+        std::string ToString() const { return {name}; }
+        int rank;
+        char name;
+    };
+    PriorityList<Item> list;
+    for (const Item& item : {Item{2, 'a'}, {0, 'b'}, {2, 'c'}, {1, 'd'}, {1, 'e'}}) list.Add(item);
+    const PriorityList<Item> copy = list.Copy();
+    EXPECT_EQ(list.ToString(), "bedac");
+
+    const auto isRankOne = [](const Item& item) { return item.rank == 1; };
+    EXPECT_EQ(list.Find(isRankOne)->name, 'e');
+    EXPECT_EQ(list.FindLast(isRankOne)->name, 'd');
+    EXPECT_EQ(list.Find([](const Item& item) { return item.rank > 5; }), nullptr);
+    EXPECT_TRUE(list.Remove({9, 'a'}));
+    EXPECT_FALSE(list.Remove({9, 'a'}));
+    list.RemoveAt(0);
+    EXPECT_THROW(list.RemoveAt(3), std::out_of_range);
+    EXPECT_EQ(list.ToString(), "edc");
+    EXPECT_EQ(copy.ToString(), "bedac");
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+
+    using Listener = EventDispatcher::Listener;
+    Writer writer('w', _text);
+    EXPECT_EQ((Listener{2, {&writer, &Writer::Write}}).ToString(), "[Listener: Priority=2]");
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    EXPECT_THROW(Bus().Dispatch(kEvent), std::logic_error);
+#pragma GCC diagnostic pop
+}
+
 }  // namespace
 }  // namespace Testing

@@ -32,7 +32,9 @@ protected:
         return _root.Path() / "data" / (name + ".json");
     }
     void ChangeFirst(const std::string& name, const char* pattern, const char* replacement) {
-        const fs::path file = CopyData(name);
+        ChangeFirstIn(CopyData(name), pattern, replacement);
+    }
+    static void ChangeFirstIn(const fs::path& file, const char* pattern, const char* replacement) {
         Files::Replace(file, std::regex_replace(*Files::Read(file), std::regex(pattern), replacement,
                                                 std::regex_constants::format_first_only));
     }
@@ -103,9 +105,22 @@ TEST_F(GameAssetsTest, OnSaleIsExactlyWhatARuleApplies) {
     }
 }
 
-TEST_F(GameAssetsTest, AFileMayListACardThatNoRuleApplies) {
-    ChangeFirst("cards", R"("Card": "Shield")", R"("Card": "Inferno")");
-    EXPECT_TRUE(GameAssets::Get().configs.cardConfigs.FindCardData(CardEnum::Inferno));
+TEST_F(GameAssetsTest, AFileMayListACardOrAnUpgradeThatNoRuleApplies) {
+    const fs::path data = CopyData("cards").parent_path();
+    ChangeFirstIn(data / "cards.json", R"("Card": "Shield")", R"("Card": "Inferno")");
+    ChangeFirstIn(data / "workshop_upgrades.json", R"("WorkshopUpgrade": "HealthRegen")",
+                  R"("WorkshopUpgrade": "UnitCostDecrease")");
+    ChangeFirstIn(data / "workshop_groups.json", R"("HealthRegen")", R"("UnitCostDecrease")");
+
+    const GameAssets& assets = GameAssets::Get();
+    EXPECT_TRUE(assets.configs.cardConfigs.FindCardData(CardEnum::Inferno));
+    const WorkshopUpgradeData* upgrade = assets.configs.GetWorkshopUpgradeData(WorkshopUpgrade::UnitCostDecrease);
+    ASSERT_TRUE(upgrade);
+    EXPECT_GT(upgrade->GetCost(0), 0);
+    const auto& groups = assets.workshopGroups.defense;
+    EXPECT_TRUE(std::ranges::any_of(groups, [&](const WorkshopUpgradeGroupData& group) {
+        return std::ranges::count(group.WorkshopUpgradeDatas, upgrade) == 1;
+    }));
 }
 
 TEST_F(GameAssetsTest, TheShippedValuesSuitTheFormulas) {

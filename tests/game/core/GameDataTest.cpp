@@ -137,6 +137,12 @@ TEST_F(GameDataTest, KillsPayWithTheWorkshopTheCardsAndThePursesMultiplier) {
                   [](const auto& upgrade) { return upgrade.WorkshopUpgrade == WorkshopUpgrade::CashKillBonus; });
     CurrentRun().AddCash(1e12, false, false);
     EXPECT_EQ(CurrentRun().Money(), 1e12 + 160);
+
+    CurrentRun().episode = 3;
+    CurrentRun().level = 4;
+    CurrentRun().Reset();
+    EXPECT_EQ(std::pair(CurrentRun().episode, CurrentRun().level), std::pair(1, 0));
+    EXPECT_EQ(std::pair(CurrentRun().Money(), CurrentRun().Crown()), std::pair(BigNumber(1e12 + 160), BigNumber(307)));
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ TEST_F(UtilitiesTest, BlendsAndCurves) {
     EXPECT_FLOAT_EQ(MyUtils::Lerp3(1, 1.5f, 1, 0.5f), 1.25f);
     EXPECT_FLOAT_EQ(MyUtils::Lerp3(1, 1.5f, 2, 7), 2);
     EXPECT_FLOAT_EQ(MyUtils::SignedAngleFast(kUp, kRight), 90);
+    EXPECT_FLOAT_EQ(MyUtils::SignedAngleFast(kRight, -kRight), 180);
+    EXPECT_EQ(MyUtils::WhitenColor({0.125f, 0.875f, 0.5f, 0.4f}, 0.25f), (Color{0.375f, 1, 0.75f, 0.4f}));
     EXPECT_EQ(BezierUtils::GenerateQuadraticBezierPoints({0, 0, 0}, {1, 2, 0}, {2, 0, 0}, 2),
               (std::vector<Vec3>{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}));
     EXPECT_EQ(BezierUtils::GenerateQuadraticBezierPoints(kUp, kRight, kRight, 0), std::vector{kUp});
