@@ -156,6 +156,8 @@ TEST_F(CardsScreenTest, SlotsAreBoughtOneAfterAnotherAtRisingPrices) {
     ASSERT_TRUE(Play("tap _cardSlots2"));
     EXPECT_EQ(Diamonds(), 99);
     EXPECT_EQ(Saved().cardsSaveData.openedSlot, 2);
+    EXPECT_THAT(Testing::AnalyticsReader(_dataFolder.Path()).Take({"gem_track"}),
+                ElementsAre(testing::HasSubstr("value=50 position=_unlock_new_slot")));
 }
 
 TEST_F(CardsScreenTest, TheTutorialKeepsTheGiftForACardAndAlwaysLeavesAWayOut) {
