@@ -20,6 +20,7 @@ void PlayEquipSound() {
 }  // namespace
 
 void CardSlot::SetData(const CardData& data) {
+    _starText->SetText("");
     ShowTitleAndIcon(data);
     _costTxt->SetText(std::to_string(Configs().cardConfigs.GetUnlockSlotCost(PlayerData().cardsSaveData.openedSlot)));
     ShowLevel();

@@ -199,13 +199,21 @@ void CardsScreen::OnAddActiveCard(CardEnum card) {
 }
 
 void CardsScreen::OnRemoveActiveCard(CardEnum card) {
-    auto slot = std::ranges::find(_cardSlots, card, &CardSlot::GetCardID);
-    if (card == CardEnum::None || slot == _cardSlots.end()) return;
-    // The cards to its right close the gap.
-    for (; slot + 1 != _cardSlots.end() && slot[1]->IsSlotContainCard(); ++slot) {
-        (*slot)->AddCardToSlot(Cards().GetCardData(slot[1]->GetCardID()), false);
+    const auto found = std::ranges::find(_cardSlots, card, &CardSlot::GetCardID);
+    if (card == CardEnum::None || found == _cardSlots.end()) return;
+    const int worn = PlayerData().cardsSaveData.GetActiveCardCount();
+    const auto removed = static_cast<int>(found - _cardSlots.begin());
+    (*found)->EmptySlot();
+    // The cards to its right close the gap, one slot at a time.
+    for (int j = removed + 1; j < std::min(worn, static_cast<int>(_cardSlots.size())); ++j) {
+        CardSlot& from = *_cardSlots[j];
+        if (!from.IsSlotContainCard() || from.isLocked) break;
+        CardSlot& to = *_cardSlots[j - 1];
+        const CardData& moved = Cards().GetCardData(from.GetCardID());
+        to.EmptySlot();
+        to.AddCardToSlot(moved, false);
+        from.EmptySlot();
     }
-    (*slot)->EmptySlot();
     PlayerData().cardsSaveData.SetSelectCard(card, false);
     _cardInventoryDict.at(card)->SetTickMark(false);
 }

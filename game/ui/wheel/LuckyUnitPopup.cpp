@@ -83,6 +83,7 @@ void LuckyUnitPopup::OnFirstFrame() {
     for (const auto* choice : {_unitSelectSpinButton1, _unitSelectSpinButton2}) {
         choice->Button()->onClick.Add(this, [this] { Close(); });
     }
+    SetUp();
 }
 
 void LuckyUnitPopup::OnUnlockNewUnit(EntityUnitType type) {

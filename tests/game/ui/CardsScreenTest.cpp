@@ -1,15 +1,22 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/cards/CardDetailsPopup.h"
+#include "game/ui/cards/CardInventory.h"
 #include "game/ui/cards/CardPreview.h"
 #include "game/ui/cards/CardProgress.h"
 #include "game/ui/cards/CardSlot.h"
 #include "game/ui/cards/CardsScreen.h"
 #include "game/ui/cards/GachaCardPopup.h"
+#include "game/ui/cards/NewCardPopup.h"
 #include "game/ui/menu/MainMenuScreen.h"
 #include "tests/game/ui/ScreensTest.h"
+#include "tests/support/AnalyticsReader.h"
 
 namespace Game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 class CardsScreenTest : public ScreensTest {
@@ -43,7 +50,10 @@ TEST_F(CardsScreenTest, ASingleBuyTakesItsPriceAndTurnsTheCardOver) {
     OpenCards(0);
     EXPECT_FALSE(IsUsable("_buyCardBtn"));
     Saved().currencyData.SetDiamond(Cards().cardUnlockCost);
-    ASSERT_TRUE(Play("tap _buyCardBtn \n absent NewCardPopup/_cardIcon \n until NewCardPopup/_cardIcon 2"));
+    ASSERT_TRUE(Play("tap _buyCardBtn \n wait 0.25"));
+    EXPECT_EQ(Ui().NewCard()._glowImage->Alpha(), 0);
+    ASSERT_TRUE(Play("wait 0.7 \n absent NewCardPopup/_cardIcon \n wait 0.2 \n expect NewCardPopup/_cardIcon"));
+    EXPECT_EQ(Ui().NewCard()._glowImage->Alpha(), 1);
     EXPECT_EQ(Diamonds(), 0);
     ASSERT_EQ(Saved().cardsSaveData.cardUnlocked.size(), 1);
     const CardData& card = Cards().GetCardData(Saved().cardsSaveData.cardUnlocked.begin()->first);
@@ -80,6 +90,33 @@ TEST_F(CardsScreenTest, DrawsFillTheCollectionExactlyAndThenNothingIsSold) {
     EXPECT_EQ(Testing::TestLog().Count("No card is left") + Testing::TestLog().Count("has no data"), 2);
 }
 
+TEST_F(CardsScreenTest, DrawnCardsTurnOverOneAfterAnotherAboveTheirNeighbours) {
+    OpenCards(10'000'000);
+    const auto& previews = Ui().GachaCardPopup->_cardPreviews;
+    const auto faceUp = [&] {
+        return std::ranges::count_if(
+            previews, [](const CardPreview* preview) { return preview->_cardIcon->Object().IsActiveInHierarchy(); });
+    };
+    Player().Tap("_gachaCardBtn");
+    for (int i = 0; i < Cards().gachaAmount; ++i) {
+        Player().Wait(i == 0 ? 0.2 : 0.85);
+        EXPECT_EQ(faceUp(), i + 1) << i * 0.85 + 0.2 << " s after the draw";
+    }
+    const CardPreview& last = *previews[Cards().gachaAmount - 1];
+    EXPECT_EQ(last.canvas->SortingOrder(), CardPreview::kTurningOrder);
+    Player().Wait(2.6);
+    EXPECT_EQ(last.canvas->SortingOrder(), CardPreview::kRestingOrder);
+    ASSERT_TRUE(Play("tap _closeButton \n absent GachaCardPopup"));
+
+    // A shorter draw leaves the previews it does not fill out of sight.
+    Saved().cardsSaveData.cardUnlocked.clear();
+    for (const CardData& data : Cards().CardDatas()) {
+        while (CardProgress::CopiesStillNeeded(data.Card) > (data.Card == CardEnum::Power ? 3 : 0))
+            CardProgress::GrantCopy(data.Card);
+    }
+    ASSERT_TRUE(Play("tap _gachaCardBtn \n wait 6 \n absent _cardPreviews3 \n expect _cardPreviews2/_cardIcon"));
+}
+
 TEST_F(CardsScreenTest, ACardThatIsNotOwnedCannotBeEquipped) {
     OpenCards(0);
     ASSERT_TRUE(Play("tap _cardInventoryScrollView/Power \n wait 0.3"));
@@ -87,6 +124,15 @@ TEST_F(CardsScreenTest, ACardThatIsNotOwnedCannotBeEquipped) {
     Raise(EventName::ADD_ACTIVE_CARD, CardEnum::Power);
     ASSERT_TRUE(Play("tap _equipBtn \n tap CardDetailsPopup/_closeBtn"));
     EXPECT_THAT(Saved().cardsSaveData.acitveCards, testing::IsEmpty());
+}
+
+TEST_F(CardsScreenTest, TheTrackedWayToADetailsPopupOpensTheSamePopup) {
+    OpenCards(0);
+    Page()._cardInventories.back()->ShowCardDetails();
+    ASSERT_TRUE(Play("wait 0.3 \n expect CardDetailsPopup/_cardIcon"));
+    EXPECT_EQ(Ui().CardDetails()._cardPreview->GetCardID(), Cards().CardDatas().back().Card);
+    EXPECT_THAT(Testing::AnalyticsReader(_dataFolder.Path()).Take({"ui_track"}),
+                Contains(testing::EndsWith("placement=card button_name=card_item")));
 }
 
 TEST_F(CardsScreenTest, RemovingClosesTheGapAndTheOrderSurvivesALaunch) {
@@ -110,6 +156,8 @@ TEST_F(CardsScreenTest, SlotsAreBoughtOneAfterAnotherAtRisingPrices) {
     ASSERT_TRUE(Play("tap _cardSlots2"));
     EXPECT_EQ(Diamonds(), 99);
     EXPECT_EQ(Saved().cardsSaveData.openedSlot, 2);
+    EXPECT_THAT(Testing::AnalyticsReader(_dataFolder.Path()).Take({"gem_track"}),
+                ElementsAre(testing::HasSubstr("value=50 position=_unlock_new_slot")));
 }
 
 TEST_F(CardsScreenTest, TheTutorialKeepsTheGiftForACardAndAlwaysLeavesAWayOut) {
