@@ -187,6 +187,28 @@ TEST_F(EntityTest, AnAllyRevivesWhereItFellAfterASecondOfUnpausedTime) {
     EXPECT_TRUE(revived.View()->_reviveVFX->IsPlaying());
 }
 
+TEST_F(EntityTest, RevivesRunSideBySideOnGameTimeAndAWinDropsThem) {
+    Run().isForceRevive = true;
+    Time::SetScale(1.5f);
+    const Vec3 places[] = {{-2, 1, 0}, {2, -1, 0}};
+    for (const Vec3& place : places) Put(A1_Spear, place);
+    KillSide(true);
+    Wait(0.62);
+    EXPECT_EQ(Run().AllyCount(), 0);
+    Wait(0.1);
+    ASSERT_EQ(Run().AllyCount(), 2);
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        EXPECT_LT(glm::distance(Side(true).at(i)->GetPosition(), places[i]), 0.05f) << i;
+    }
+
+    Time::SetScale(1);
+    KillSide(true);
+    Wait(0.5);
+    Raise(EventName::WIN_LEVEL);
+    Wait(1);
+    EXPECT_EQ(Run().AllyCount(), 0);
+}
+
 TEST_F(EntityTest, ABossNeverRevivesAndItsDeathEndsTheLevel) {
     Put(A1_Spear, {0, 0});
     Run().isForceRevive = true;
