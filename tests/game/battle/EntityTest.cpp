@@ -218,18 +218,26 @@ TEST_F(EntityTest, ABossNeverRevivesAndItsDeathEndsTheLevel) {
 }
 
 TEST_F(EntityTest, ABrickShowsItsHealthAndPaysOnceWhenItBreaks) {
+    const auto small = PutBrick({.position = {3, 3}, .baseHealth = 50.4f});
+    EXPECT_EQ(std::pair(small->txtHealth->Text(), small->txtHealth->FontSize()), std::pair(std::string("50"), 4.0f));
+    small->TakeDamage(50, false);
+    EXPECT_EQ(small->txtHealth->Text(), "1");
+    small->Dead(false);
+
     const auto brick = PutBrick({.baseHealth = 1500});
-    EXPECT_EQ(brick->txtHealth->Text(), "1.5K");
+    EXPECT_EQ(std::pair(brick->txtHealth->Text(), brick->txtHealth->FontSize()), std::pair(std::string("1.5K"), 3.0f));
     brick->TakeDamage(1, true);
     Wait(0.05);
     brick->TakeDamage(1, true);
     EXPECT_EQ(brick->txtHealth->Text(), "1498");
-    Wait(0.3);
+    Wait(0.1);
+    EXPECT_NEAR(brick->_brickGraphicTransform->LocalScale().x, 0.8f, 0.02f) << "A second hit begins the squash again";
+    Wait(0.2);
     EXPECT_EQ(brick->_brickGraphicTransform->LocalScale(), Vec3(1));
 
     brick->TakeDamage(2000, true);
     brick->TakeDamage(2000, true);
-    EXPECT_EQ(Run().Money().ToDouble(), 1500);
+    EXPECT_EQ(Run().Money().ToDouble(), 1550);
     EXPECT_EQ(Run().EnemyCount(), 0);
     Wait(0.1);
     EXPECT_FALSE(brick);
