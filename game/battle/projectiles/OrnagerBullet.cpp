@@ -20,6 +20,10 @@ void OrnagerBullet::OnDestroy() {
     if (_impactAudioSource) _impactAudioSource->Object().Destroy(1);
 }
 
+Routine OrnagerBullet::DespawnBulletDelay() {
+    co_await NextFrame();
+}
+
 void OrnagerBullet::Launch() {
     const float speed = _bulletData->Speed();
     const float distance = glm::length(Vec2(_targetPosition - Object().Position()));

@@ -29,6 +29,8 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
+    /// A rock's flight ends where it lands, so it has no limit on its life: this only lets a frame go by.
+    Routine DespawnBulletDelay() override;
 
 private:
     Routine Fly(float duration);

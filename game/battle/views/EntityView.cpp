@@ -190,6 +190,8 @@ void EntityView::ChangeAnimationState(StateEnum state, bool isLoop, bool isForce
 }
 
 int EntityView::FindTargetID() {
+    // A view that was copied outside the pools has no unit, and so nobody to go for.
+    if (!entity) return 0;
     const Vec3 probe = Model->Position() + Model->Up() * _centerOffset.y + Model->Right() * _centerOffset.x;
     return GameController::Instance()->GetTargetNearest(probe, entity->IsAlly(), 0);
 }

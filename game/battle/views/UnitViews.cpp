@@ -7,6 +7,7 @@
 namespace Game {
 
 int EntityA5::FindTargetID() {
+    if (!entity) return 0;
     return GameController::Instance()->GetAllyLowHP(entity->GetID(), Object().Position());
 }
 

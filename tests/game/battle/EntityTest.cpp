@@ -1,6 +1,9 @@
 #include "engine/animation/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/graphics/WorldText.h"
+#include "game/battle/flow/EntityInitSystem.h"
 #include "game/battle/pools/PoolsEntityController.h"
+#include "game/battle/views/AttackRange.h"
 #include "tests/game/battle/BattleTest.h"
 
 namespace Game {
@@ -87,6 +90,82 @@ TEST_F(EntityTest, AUnitThatHasLeftTheFieldIsBeyondReachAndPaysOnce) {
     EXPECT_NEAR(enemyHeir->GetPosition().y, 3, 0.1);
 }
 
+TEST_F(EntityTest, AKnockBackPushesFromWhereTheUnitIsAndANewOneReplacesIt) {
+    const Unit enemy = Put(E1_Warrior, {3, 3});
+    Wait(1);
+    const Vec3 before = enemy->GetPosition();
+    enemy->KnockBack(kRight, 0);
+    enemy->KnockBack(kRight, -1);
+    Wait(0.3);
+    EXPECT_LT(glm::distance(enemy->GetPosition(), before), 0.001f);
+
+    enemy->KnockBack(kRight, 1);
+    Wait(0.06);
+    const Vec3 struck = enemy->GetPosition();
+    ASSERT_GT(struck.x, before.x + 0.1f);
+    enemy->KnockBack(kUp, 1);
+    Wait(0.4);
+    EXPECT_LT(glm::distance(enemy->GetPosition(), struck + kUp), 0.02f);
+}
+
+TEST_F(EntityTest, TheRangeQueriesMeasureFromTheUnitAndTheRayCountsWhateverItMeets) {
+    const Unit spear = Put(A1_Spear, {0, 0});
+    AttackRange& range = *spear->View()->attackRange;
+    const Unit far = Put(E1_Warrior, {0, 5});
+    Wait(0.1);
+    EXPECT_FALSE(range.IsEnemiesInRange());
+    EXPECT_FALSE(range.IsTargetsInRange());
+    EXPECT_FALSE(range.IsTargetInRange(*far));
+    EXPECT_FALSE(range.IsTargetSphereInRange(far->GetID()));
+
+    const float reach = range.GetAttackRange() + Stats(E1_Warrior).Radius;
+    ASSERT_GT(range.GetAttackRange(), 0);
+    const Unit near = Put(E1_Warrior, {0, reach - 0.02f});
+    Wait(0.1);
+    EXPECT_TRUE(range.IsEnemiesInRange());
+    EXPECT_TRUE(range.IsTargetsInRange());
+    EXPECT_TRUE(range.IsTargetInRange(*far)) << "The one in front stands on the line";
+    EXPECT_TRUE(range.IsTargetSphereInRange(near->GetID()));
+    EXPECT_FALSE(range.IsTargetSphereInRange(far->GetID()));
+    near->SetPosition({0, reach + 0.02f, 0});
+    EXPECT_FALSE(range.IsTargetSphereInRange(near->GetID()));
+    EXPECT_FALSE(range.IsTargetSphereInRange(-1));
+}
+
+TEST_F(EntityTest, ASpareViewIsCopiedWhereItIsAskedForAndStandsIdleWithoutAUnit) {
+    const EntityInitSystem& factory = *EntityInitSystem::Instance();
+    EXPECT_EQ(factory.InitEntity(B5, nullptr, Vec3(0), kNoRotation), nullptr);
+    EntityView* copy = factory.InitEntity(E1_Warrior, &Gameplay().Object(), {1, 2, 0}, RotationZ(90));
+    ASSERT_NE(copy, nullptr);
+    Put(A1_Spear, {1, 0});
+    Wait(2);
+    EXPECT_EQ(copy->EntityType, E1_Warrior);
+    EXPECT_EQ(copy->Object().Parent(), nullptr);
+    EXPECT_LT(glm::distance(copy->Object().Position(), Vec3(1, 2, 0)), 0.01f);
+    EXPECT_NEAR(AngleZ(copy->Object().Rotation()), 90, 0.01f);
+    EXPECT_FALSE(Run().GetEntity(copy->Object().InstanceId()));
+    EXPECT_EQ(copy->FindTargetID(), 0);
+    copy->Object().Destroy();
+}
+
+TEST_F(EntityTest, AUnitsSoundsFollowTheSwitchAndStopWhenTheRunIsLost) {
+    const Unit blade = Put(A3_Blade, {0, 0});
+    const EntityView& view = *blade->View();
+    ASSERT_TRUE(view.idleAudioSource->IsPlaying());
+    Raise(EventName::SET_AUDIO_SFX, false);
+    EXPECT_TRUE(view.idleAudioSource->IsPaused());
+    Raise(EventName::SET_AUDIO_SFX, true);
+    EXPECT_TRUE(view.idleAudioSource->IsPlaying());
+
+    blade->TakeDamage(1, false);
+    EXPECT_FALSE(view.hitAudioSource->IsPlaying());
+    blade->TakeDamage(1, true);
+    EXPECT_TRUE(view.hitAudioSource->IsPlaying());
+    Raise(EventName::LOSE_LEVEL);
+    EXPECT_FALSE(view.hitAudioSource->IsPlaying());
+    EXPECT_FALSE(view.idleAudioSource->IsPlaying());
+}
+
 TEST_F(EntityTest, AnAllyRevivesWhereItFellAfterASecondOfUnpausedTime) {
     Put(A1_Spear, {-2, 0})->Dead(true);
     const Unit fallen = Put(A1_Spear, {2, 1});
@@ -108,6 +187,28 @@ TEST_F(EntityTest, AnAllyRevivesWhereItFellAfterASecondOfUnpausedTime) {
     EXPECT_TRUE(revived.View()->_reviveVFX->IsPlaying());
 }
 
+TEST_F(EntityTest, RevivesRunSideBySideOnGameTimeAndAWinDropsThem) {
+    Run().isForceRevive = true;
+    Time::SetScale(1.5f);
+    const Vec3 places[] = {{-2, 1, 0}, {2, -1, 0}};
+    for (const Vec3& place : places) Put(A1_Spear, place);
+    KillSide(true);
+    Wait(0.62);
+    EXPECT_EQ(Run().AllyCount(), 0);
+    Wait(0.1);
+    ASSERT_EQ(Run().AllyCount(), 2);
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        EXPECT_LT(glm::distance(Side(true).at(i)->GetPosition(), places[i]), 0.05f) << i;
+    }
+
+    Time::SetScale(1);
+    KillSide(true);
+    Wait(0.5);
+    Raise(EventName::WIN_LEVEL);
+    Wait(1);
+    EXPECT_EQ(Run().AllyCount(), 0);
+}
+
 TEST_F(EntityTest, ABossNeverRevivesAndItsDeathEndsTheLevel) {
     Put(A1_Spear, {0, 0});
     Run().isForceRevive = true;
@@ -117,18 +218,26 @@ TEST_F(EntityTest, ABossNeverRevivesAndItsDeathEndsTheLevel) {
 }
 
 TEST_F(EntityTest, ABrickShowsItsHealthAndPaysOnceWhenItBreaks) {
+    const auto small = PutBrick({.position = {3, 3}, .baseHealth = 50.4f});
+    EXPECT_EQ(std::pair(small->txtHealth->Text(), small->txtHealth->FontSize()), std::pair(std::string("50"), 4.0f));
+    small->TakeDamage(50, false);
+    EXPECT_EQ(small->txtHealth->Text(), "1");
+    small->Dead(false);
+
     const auto brick = PutBrick({.baseHealth = 1500});
-    EXPECT_EQ(brick->txtHealth->Text(), "1.5K");
+    EXPECT_EQ(std::pair(brick->txtHealth->Text(), brick->txtHealth->FontSize()), std::pair(std::string("1.5K"), 3.0f));
     brick->TakeDamage(1, true);
     Wait(0.05);
     brick->TakeDamage(1, true);
     EXPECT_EQ(brick->txtHealth->Text(), "1498");
-    Wait(0.3);
+    Wait(0.1);
+    EXPECT_NEAR(brick->_brickGraphicTransform->LocalScale().x, 0.8f, 0.02f) << "A second hit begins the squash again";
+    Wait(0.2);
     EXPECT_EQ(brick->_brickGraphicTransform->LocalScale(), Vec3(1));
 
     brick->TakeDamage(2000, true);
     brick->TakeDamage(2000, true);
-    EXPECT_EQ(Run().Money().ToDouble(), 1500);
+    EXPECT_EQ(Run().Money().ToDouble(), 1550);
     EXPECT_EQ(Run().EnemyCount(), 0);
     Wait(0.1);
     EXPECT_FALSE(brick);

@@ -1,4 +1,6 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/LoopingClip.h"
+#include "game/battle/weapons/SpinningWeapon.h"
 #include "game/battle/weapons/WeaponView.h"
 #include "tests/game/battle/BattleTest.h"
 
@@ -214,6 +216,37 @@ TEST_F(FightTest, AnAttackSpeedUpgradeReachesTheUnitsOnTheFieldAtOnce) {
     const Unit spear = Put(A1_Spear, {0, 0});
     Raise(EventName::UPGRADE_ATKSPD, A1_Spear);
     EXPECT_FLOAT_EQ(spear->View()->animator->GetFloat(WeaponView::ATTACK_SPEED_MULTIPLIER), 1.05f);
+}
+
+TEST_F(FightTest, APauseHoldsEveryWeaponAndAnUpgradeDuringItWakesOnlyThePlainOnes) {
+    OpenArena();
+    const std::vector<EntityUnitType> types{A1_Spear, E4_Axe, A3_Blade, E7_Hammer};
+    std::vector<Unit> units;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        Stats(types[i]).MoveSpeed = 0;
+        units.push_back(Put(types[i], {-6.0f + 4 * i, 0}));
+    }
+    // The animator's attack speed, and that of the spin where the weapon spins.
+    const auto speeds = [&] {
+        std::vector<std::pair<float, float>> all;
+        for (const Unit& unit : units) {
+            const EntityView& view = *unit->View();
+            const auto* spinning = dynamic_cast<const SpinningWeapon*>(view.weaponView);
+            all.emplace_back(view.animator->GetFloat(WeaponView::ATTACK_SPEED_MULTIPLIER),
+                             spinning ? spinning->_bladeAnimation->Speed() : -1.0f);
+        }
+        return all;
+    };
+    using Speeds = std::vector<std::pair<float, float>>;
+    EXPECT_EQ(speeds(), (Speeds{{1, -1}, {1, -1}, {1, 1}, {1, 1}}));
+
+    Raise(EventName::PAUSE_GAME, true);
+    EXPECT_EQ(speeds(), (Speeds{{0, -1}, {0, -1}, {1, 0}, {1, 0}}));
+    Raise(EventName::UPGRADE_ATKSPD, A1_Spear);
+    EXPECT_EQ(speeds(), (Speeds{{1.05f, -1}, {0, -1}, {1, 0}, {1, 0}}));
+
+    Raise(EventName::PAUSE_GAME, false);
+    EXPECT_EQ(speeds(), (Speeds{{1.05f, -1}, {1, -1}, {1, 1}, {1, 1}}));
 }
 
 TEST_F(FightTest, AHealerTreatsTheWeakestFighterFirstAndThenItself) {

@@ -138,6 +138,24 @@ TEST_F(ProjectileTest, AShotThatMissesIsReturnedAfterTenSecondsOrWhenTheRunIsLef
     }
 }
 
+TEST_F(ProjectileTest, ARockArcsTowardTheViewerSwellingAsItRisesAndItsBlastMakesNoHitSound) {
+    Stats(E5_Onager).ProjectileSpeed = 2;
+    const Unit ally = Put(A1_Spear, {0, 0});
+    auto& rock = dynamic_cast<OrnagerBullet&>(Shoot(E5_Onager, {0, -4}, {0, 0}));
+    EXPECT_NEAR(rock._rockRoot->LocalScale().x, 1, 0.01);
+    Wait(1);
+    EXPECT_NEAR(rock._rockRoot->LocalScale().x, 1.25, 0.01);
+    EXPECT_NEAR(rock.Object().Position().y, -2, 0.05);
+    EXPECT_NEAR(rock.Object().Position().z, -rock._maxHeigh / 2, 0.05);
+    ASSERT_TRUE(WaitForHit(*ally, 1.2));
+    EXPECT_FALSE(ally->View()->hitAudioSource->IsPlaying());
+
+    const Unit enemy = Put(E1_Warrior, {3, 0});
+    Shoot(A4_Wizard, {3, -2}, {3, 0});
+    ASSERT_TRUE(WaitForHit(*enemy, 1));
+    EXPECT_TRUE(enemy->View()->hitAudioSource->IsPlaying());
+}
+
 TEST_F(ProjectileTest, ARockWithNoDistanceOrNoSpeedLandsAtOnceAndObeysTheSoundSwitch) {
     const Unit ally = Put(A1_Spear, {0, 0});
     Saved().audioSetting.isSFXOn = false;
