@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 
@@ -60,6 +61,8 @@ private:
 
     int tapCount = 0;
     float lastTapTime = 0;
+    /// The fingers that are on the screen, by the number that the input gives each.
+    std::set<int> _fingersDown;
 };
 
 }  // namespace DevTools
