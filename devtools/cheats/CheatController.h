@@ -42,6 +42,8 @@ public:
 private:
     void OnFirstFrame() override;
     void OnUpdate() override;
+    /// No update sees the input of a pause, so a finger may have been lifted unseen.
+    void OnApplicationPause(bool /*isPaused*/) override { _fingersDown.clear(); }
 
     void CountTap();
     void SubmitPassword();

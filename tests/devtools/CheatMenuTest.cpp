@@ -51,9 +51,10 @@ TEST_F(CheatMenuTest, TheFingersOfATouchScreenTapOnlyWhenAlone) {
         touch(InputEvent::Kind::TouchBegan, 2);
         touch(InputEvent::Kind::TouchEnded, 2);
     }
-    touch(InputEvent::Kind::TouchCancelled, 1);
-    ASSERT_TRUE(Play("absent _passwordCanvas"));
-    Player().Wait(1.1);
+    App().SetPaused(PauseReason::Overlay, true);
+    touch(InputEvent::Kind::TouchEnded, 1);
+    App().SetPaused(PauseReason::Overlay, false);
+    ASSERT_TRUE(Play("absent _passwordCanvas \n until Ad/close 2 \n tap Ad/close \n wait 1.1"));
 
     for (int tap = 0; tap < 5; ++tap) {
         touch(InputEvent::Kind::TouchBegan, 1 + tap % 2);
