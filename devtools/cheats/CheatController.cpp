@@ -41,10 +41,15 @@ void CheatController::OnFirstFrame() {
 }
 
 void CheatController::OnUpdate() {
+    using Kind = InputEvent::Kind;
     for (const InputEvent& event : App().GetInput().Events()) {
-        if (event.kind != InputEvent::Kind::TouchBegan || event.finger != 0) continue;
+        if (event.kind == Kind::TouchEnded || event.kind == Kind::TouchCancelled) _fingersDown.erase(event.finger);
+        if (event.kind != Kind::TouchBegan) continue;
+        // Only the first finger on the screen taps; the mouse and each finger of a touch screen have their own number.
+        const bool isFirstTouch = _fingersDown.empty();
+        _fingersDown.insert(event.finger);
         const float belowTop = App().GetScreen().Size().y - event.position.y;
-        if (event.position.x <= topLeftCornerSize.x && belowTop <= topLeftCornerSize.y) CountTap();
+        if (isFirstTouch && event.position.x <= topLeftCornerSize.x && belowTop <= topLeftCornerSize.y) CountTap();
     }
 }
 

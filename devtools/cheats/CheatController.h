@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 
@@ -41,6 +42,8 @@ public:
 private:
     void OnFirstFrame() override;
     void OnUpdate() override;
+    /// No update sees the input of a pause, so a finger may have been lifted unseen.
+    void OnApplicationPause(bool /*isPaused*/) override { _fingersDown.clear(); }
 
     void CountTap();
     void SubmitPassword();
@@ -60,6 +63,8 @@ private:
 
     int tapCount = 0;
     float lastTapTime = 0;
+    /// The fingers that are on the screen, by the number that the input gives each.
+    std::set<int> _fingersDown;
 };
 
 }  // namespace DevTools

@@ -39,6 +39,30 @@ TEST_F(CheatMenuTest, OnlyFiveQuickTapsInTheCornerAskForThePassword) {
     EXPECT_EQ(TestLog().Count("Open Cheat Menu"), 1);
 }
 
+TEST_F(CheatMenuTest, TheFingersOfATouchScreenTapOnlyWhenAlone) {
+    Start();
+    const Vec2 corner(4, App().GetScreen().Size().y - 4);
+    const auto touch = [&](InputEvent::Kind kind, int finger) {
+        App().GetInput().Push({.kind = kind, .position = corner, .finger = finger});
+        Player().RunFrames(1);
+    };
+    touch(InputEvent::Kind::TouchBegan, 1);
+    for (int tap = 0; tap < 5; ++tap) {
+        touch(InputEvent::Kind::TouchBegan, 2);
+        touch(InputEvent::Kind::TouchEnded, 2);
+    }
+    App().SetPaused(PauseReason::Overlay, true);
+    touch(InputEvent::Kind::TouchEnded, 1);
+    App().SetPaused(PauseReason::Overlay, false);
+    ASSERT_TRUE(Play("absent _passwordCanvas \n until Ad/close 2 \n tap Ad/close \n wait 1.1"));
+
+    for (int tap = 0; tap < 5; ++tap) {
+        touch(InputEvent::Kind::TouchBegan, 1 + tap % 2);
+        touch(InputEvent::Kind::TouchEnded, 1 + tap % 2);
+    }
+    EXPECT_TRUE(Play("expect _passwordCanvas"));
+}
+
 TEST_F(CheatMenuTest, OnlyThePasswordOpensTheMenuAndItIsNeverShown) {
     Start();
     TapCorner(5);

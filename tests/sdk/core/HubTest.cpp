@@ -72,8 +72,11 @@ TEST_F(HubTest, TellsEveryoneOnceAndInOrderWhateverTheyThrow) {
     BaseGameObj::Events().OnGameContinue.Add([] { HearAndThrow("continue event"); });
     BaseGameObj::Instance();
 
+    _app->SetFocused(true);
     _app->SetPaused(PauseReason::Background, true);
+    _app->SetFocused(false);
     _app->SetPaused(PauseReason::Background, false);
+    _app->SetFocused(true);
     EXPECT_THAT(std::exchange(Heard(), {}),
                 ElementsAre("stop event", "throwing stop", "component stop", "throwing continue", "continue event"));
     EXPECT_EQ(&*FGenerics::GetInstances<ITerminalService>().back(), &OnHub::Instance());
