@@ -57,6 +57,21 @@ TEST_F(PopupControlTest, AClearedTransitionNeverReachesItsBlackMoment) {
     EXPECT_EQ(Ui()._transitionImage->Alpha(), 0);
 }
 
+TEST_F(PopupControlTest, OverlappingTransitionsBothRunAndTheFirstToEndGivesInputBack) {
+    StartAsVeteran();
+    int blackMoments = 0;
+    Ui().PlayTransition([&] { ++blackMoments; });
+    Player().Wait(0.1);
+    Ui().PlayTransition([&] { ++blackMoments; });
+    Player().Wait(0.35);
+    EXPECT_FALSE(IsInputOn());
+    EXPECT_EQ(blackMoments, 2);
+    Player().Wait(0.1);
+    EXPECT_TRUE(IsInputOn());
+    Player().Wait(0.3);
+    EXPECT_EQ(Ui()._transitionImage->Alpha(), 0);
+}
+
 TEST_F(PopupControlTest, TheEndOfALevelSwitchesTheControlsOffOnlyWhenAnotherWillStart) {
     StartStandoff();
     Run().isAllowCheckEndLevel = false;
