@@ -6,6 +6,7 @@
 #include "game/ui/wheel/LuckyUnitPopup.h"
 #include "game/ui/wheel/UnitSelectSpinButton.h"
 #include "tests/game/ui/ScreensTest.h"
+#include "tests/support/AnalyticsReader.h"
 
 namespace Game {
 namespace {
@@ -30,6 +31,17 @@ protected:
     static std::array<EntityUnitType, 2> Choices() {
         const LuckyUnitPopup& wheel = *Ui().LuckyUnitPopup;
         return {wheel._unitSelectSpinButton1->UnitType(), wheel._unitSelectSpinButton2->UnitType()};
+    }
+
+    /// Whether the tutorial's hand is shown over the control, once it has had time to get there.
+    bool IsHandOn(const Playtest::Target& target) {
+        return Player().WaitFor(
+            [&] {
+                const auto hand = Player().Find("Tutorial/_handTransform");
+                const auto sight = Player().Find(target);
+                return hand && sight && sight->rect.Contains(hand->rect.Centre());
+            },
+            1);
     }
 };
 
@@ -68,6 +80,45 @@ TEST_F(GamePlayScreenTest, AFullSquadGreysTheSpawnButtonUntilSomeoneFalls) {
 
     Run().GetEntity(BehaviourBase::Gameplay().GetTargetNearest(Vec3(0), false, 0))->Dead(false);
     EXPECT_TRUE(IsUsable("btnSpawnUnit"));
+}
+
+TEST_F(GamePlayScreenTest, TheHandPointsAtTheFirstAffordableUnitOfAPlayersFirstStageUntilOneIsBought) {
+    Start();
+    Run().isAllyInvincible = Run().isEnemyInvincible = true;
+    Run().upgradeData.GetUnitAttribute(EntityUnitType::A1_Spear)->power.SetMultiplier(0);
+    Raise(EventName::UNLOCK_NEWUNIT, EntityUnitType::A2_Bow);
+    BaseAttributes& spearmen = *Run().upgradeData.GetUnitAttribute(EntityUnitType::A1_Spear);
+    const BaseAttributes& archers = *Run().upgradeData.GetUnitAttribute(EntityUnitType::A2_Bow);
+    while (spearmen.GetUnitPrice() <= archers.GetUnitPrice()) spearmen.unitAmount.Upgrade();
+
+    Run().SetMoney(archers.GetUnitPrice());
+    EXPECT_TRUE(IsHandOn("A2_Bow/btnSpawnUnit"));
+    Run().SetMoney(spearmen.GetUnitPrice());
+    EXPECT_TRUE(IsHandOn("A1_Spear/btnSpawnUnit"));
+    Run().SetMoney(archers.GetUnitPrice() - 1);
+    EXPECT_TRUE(Play("absent Tutorial/_handTransform"));
+
+    // Only a player's first play of the first stage is shown the way.
+    for (bool* isFirstPlay : {&Saved().levelProgressData.isNewRecord, &Saved().isIngameTutorialShowed}) {
+        const bool was = std::exchange(*isFirstPlay, !*isFirstPlay);
+        Run().SetMoney(spearmen.GetUnitPrice());
+        EXPECT_TRUE(Play("absent Tutorial/_handTransform"));
+        *isFirstPlay = was;
+    }
+    Run().level = 2;
+    Run().SetMoney(spearmen.GetUnitPrice() + 1);
+    EXPECT_TRUE(Play("absent Tutorial/_handTransform"));
+    Run().level = 1;
+
+    Run().SetMoney(archers.GetUnitPrice());
+    ASSERT_TRUE(IsHandOn("A2_Bow/btnSpawnUnit"));
+    Player().Tap("A2_Bow/btnSpawnUnit");
+    Run().SetMoney(spearmen.GetUnitPrice());
+    EXPECT_TRUE(Play("wait 1 \n absent Tutorial/_handTransform"));
+    EXPECT_TRUE(Saved().isIngameTutorialShowed);
+    EXPECT_THAT(
+        Testing::AnalyticsReader(_dataFolder.Path()).Take({"tutorial_track"}),
+        testing::ElementsAre(testing::HasSubstr("type_tutorial=_ingame action_type=_start action_name=_start step=1")));
 }
 
 TEST_F(GamePlayScreenTest, TheChestPausesPaysForAnAdAndComesBackAfterBeingClosed) {
@@ -142,6 +193,10 @@ TEST_F(GamePlayScreenTest, ANewRunStartsWithOneFreshRow) {
     Raise(EventName::UNLOCK_NEWUNIT, EntityUnitType::A2_Bow);
     Run().SetMoney(1000);
     ASSERT_TRUE(Play("wait 0.1 \n tap A1_Spear/btnPower \n expect A2_Bow/btnPower"));
+    Raise(EventName::LOCK_NEWUNIT, EntityUnitType::A2_Bow);
+    ASSERT_TRUE(Play("absent A2_Bow/btnPower"));
+    Raise(EventName::UNLOCK_NEWUNIT, EntityUnitType::A2_Bow);
+    ASSERT_TRUE(Play("expect A2_Bow/btnPower"));
     Raise(EventName::NEW_GAME, 1);
     ASSERT_TRUE(Play("wait 0.6 \n absent A2_Bow/btnPower"));
     EXPECT_EQ(TextOf("A1_Spear/txtPricePower"), "<sprite index=0>4");

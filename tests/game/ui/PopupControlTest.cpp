@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/flow/GamePlayController.h"
@@ -56,6 +57,21 @@ TEST_F(PopupControlTest, AClearedTransitionNeverReachesItsBlackMoment) {
     EXPECT_EQ(Ui()._transitionImage->Alpha(), 0);
 }
 
+TEST_F(PopupControlTest, OverlappingTransitionsBothRunAndTheFirstToEndGivesInputBack) {
+    StartAsVeteran();
+    int blackMoments = 0;
+    Ui().PlayTransition([&] { ++blackMoments; });
+    Player().Wait(0.1);
+    Ui().PlayTransition([&] { ++blackMoments; });
+    Player().Wait(0.35);
+    EXPECT_FALSE(IsInputOn());
+    EXPECT_EQ(blackMoments, 2);
+    Player().Wait(0.1);
+    EXPECT_TRUE(IsInputOn());
+    Player().Wait(0.3);
+    EXPECT_EQ(Ui()._transitionImage->Alpha(), 0);
+}
+
 TEST_F(PopupControlTest, TheEndOfALevelSwitchesTheControlsOffOnlyWhenAnotherWillStart) {
     StartStandoff();
     Run().isAllowCheckEndLevel = false;
@@ -95,6 +111,36 @@ TEST_F(PopupControlTest, ThePausePopupsReplayRestartsTheLevelUnpaused) {
     EXPECT_EQ(Run().levelData->timeStart, Time::Now());
     ASSERT_TRUE(Play("absent PausePopup \n tap btnPause \n wait 0.3 \n tap btnResume"));
     EXPECT_EQ(Stack(), "(MainMenuScreen) GameplayScreen");
+}
+
+TEST_F(PopupControlTest, LeavingARunAsksForAnInterstitialOnlyWhenOneIsDue) {
+    struct Case {
+        int episode;
+        int level;
+        bool isRatingLevel;
+        bool isAdDue;
+    };
+    // The gateway lets every request through, so what shows is what the popups asked for.
+    GiveServices(R"({"remoteConfig": {"interstitialAds_Interval": "0"}})");
+    for (const Case& c : {Case{1, 2, false, false}, Case{1, 3, false, true}, Case{2, 1, false, true},
+                          Case{2, 4, true, false}, Case{1, 4, true, false}}) {
+        for (const std::string_view leave : {"tap btnPause \n wait 0.3 \n tap btnHome", "tap LosePopup/_continueBtn"}) {
+            SCOPED_TRACE(fmt::format("episode {} level {}: {}", c.episode, c.level, leave));
+            _session.reset();
+            StartAsVeteran(R"("levelProgressData": {"levelRecordDict": {"1": 8, "2": 4}},)");
+            Player().Tap("_btnPlay");
+            Player().Wait(0.6);
+            Run().episode = c.episode;
+            Run().level = c.level;
+            Saved().rating = c.isRatingLevel ? 0 : 5;
+            Saved().levelProgressData.isNewRecord = c.isRatingLevel;
+            if (leave.starts_with("tap Lose")) Ui().ShowLose();
+            ASSERT_TRUE(Play(fmt::format("wait 0.3 \n {} \n wait 2", leave)));
+            EXPECT_EQ(Player().IsVisible("Ad"), c.isAdDue);
+            // The rating is asked for in place of the ad.
+            EXPECT_EQ(Player().IsVisible("RatePopup"), c.isRatingLevel);
+        }
+    }
 }
 
 TEST_F(PopupControlTest, TheRewardDoublesTheCrownsOnceAndAFailedAdLeavesThePopup) {
@@ -145,6 +191,33 @@ TEST_F(PopupControlTest, TheCollectEffectCountsUpByLandingsAndAlwaysCompletes) {
         EXPECT_EQ(completions, 1);
         EXPECT_TRUE(IsInputOn());
         EXPECT_FALSE(effect);
+    }
+}
+
+TEST_F(PopupControlTest, EachLandingChimesOnlyWithSoundOnAndTheSwitchHushesAChime) {
+    StartAsVeteran();
+    for (const bool isOn : {false, true}) {
+        SCOPED_TRACE(isOn);
+        Saved().audioSetting.isSFXOn = isOn;
+        const CollectAnchor anchor = Ui().GetMenuDiamondCollectEffectPos();
+        Handle<CurrencyCollectEffect> effect = &Ui().GetCurrencyCollectEffect();
+        effect->SetData(anchor.rect, anchor.text, 0, 3, CurrencyType::Gem);
+        effect->Play();
+
+        std::set<const AudioSource*> chimed;
+        bool isHushed = false;
+        for (int frame = 0; frame < 600 && effect; ++frame) {
+            Player().GetApp().Frame(0.005f);
+            for (const AudioSource* source : effect->_soundEffects) {
+                if (source->PlayId() != 0) chimed.insert(source);
+            }
+            if (!isHushed && !chimed.empty()) {
+                Raise(EventName::SET_AUDIO_SFX, true);
+                EXPECT_TRUE((*chimed.begin())->IsPaused());
+                isHushed = true;
+            }
+        }
+        EXPECT_EQ(chimed.size(), isOn ? 3 : 0);
     }
 }
 
