@@ -1,5 +1,7 @@
 #include "app/Launch.h"
 
+#include "app/ShippedFiles.h"
+#include "engine/base/Assets.h"
 #include "scenes/GameScenes.h"
 #include "sdk/core/sample/SampleScene.h"
 #include "services/local/LocalServices.h"
@@ -15,6 +17,10 @@ std::vector<Engine::SceneDefinition> ScenesOf(Program program) {
 }  // namespace
 
 std::unique_ptr<Engine::Application> Launch(Program program, Engine::LaunchSettings settings) {
+    ShippedFiles::CheckFont();
+    if (program == Program::Game) {
+        ShippedFiles::CheckAssets(settings.assetRoot.empty() ? Engine::Assets::DefaultRoot() : settings.assetRoot);
+    }
     settings.scenes = ScenesOf(program);
     auto app = std::make_unique<Engine::Application>(std::move(settings));
     Services::Local::ProvideAll();

@@ -39,8 +39,19 @@ TEST_F(DesktopMainTest, WhatStopsTheStartIsOneLineAndAFailingStatus) {
 }
 
 TEST_F(DesktopMainTest, MissingAssetsStopTheLaunchBeforeItsFirstFrame) {
-    EXPECT_THROW(Launch(Program::Game, {.dataFolder = _folder.Path(), .assetRoot = _folder.Path()}),
-                 Engine::AssetError);
+    namespace fs = std::filesystem;
+    const fs::path assets = _folder.Path() / "assets";
+    EXPECT_THROW(Launch(Program::Game, {.dataFolder = _folder.Path(), .assetRoot = assets}), Engine::AssetError);
+
+    // A sound that only a unit's template asks for, long after the launch.
+    fs::copy(Engine::Assets::DefaultRoot(), assets, fs::copy_options::recursive);
+    fs::remove(assets / "sounds/revive.wav");
+    try {
+        Launch(Program::Game, {.dataFolder = _folder.Path(), .assetRoot = assets});
+        ADD_FAILURE() << "the launch went on";
+    } catch (const Engine::AssetError& error) {
+        EXPECT_EQ(error.what(), (assets / "sounds/revive.wav").string() + ": the file is missing");
+    }
     EXPECT_FALSE(Engine::Application::Exists());
 }
 

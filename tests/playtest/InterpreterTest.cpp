@@ -122,7 +122,7 @@ TEST_F(InterpreterTest, AScriptStopsAtItsFirstFaultButAConversationGoesOn) {
     Player().Find("FirstRow/buy")->object->Get<Button>()->onClick.Add([] { Log::Error("jammed"); });
     EXPECT_THAT(Play("wait 1\ntap FirstRow").message(), HasSubstr("line 2: logged: jammed"));
     EXPECT_TRUE(Testing::TestLog().TakeError("jammed"));
-    EXPECT_EQ(State().At("errors").AsInt(), 1);
+    EXPECT_EQ(State().At("errors").Text(), R"(["jammed"])");
 
     std::istringstream input("expect Popup\n# no answer\nquit\nwait 1\n");
     std::ostringstream output;

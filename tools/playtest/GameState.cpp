@@ -18,6 +18,12 @@ JsonValue DescribeScreens() {
     return names;
 }
 
+JsonValue DescribeErrors(const Session& session) {
+    JsonValue lines = JsonValue::Array();
+    for (const std::string& line : session.Errors()) lines.Append(line);
+    return lines;
+}
+
 JsonValue DescribeUnits(const Game::GameData& run) {
     JsonValue units = JsonValue::Array();
     for (const auto& [id, entity] : run.EntityPool()) {
@@ -45,7 +51,7 @@ JsonValue DescribeState(const Session& session) {
                               {"crowns", run ? run->Crown().ToDouble() : JsonValue()},
                               {"units", run ? DescribeUnits(*run) : JsonValue::Array()},
                               {"player", data ? JsonForm<Game::PlayerData>::Write(data->PlayerData()) : JsonValue()},
-                              {"errors", session.Errors().size()}});
+                              {"errors", DescribeErrors(session)}});
 }
 
 }  // namespace Playtest
