@@ -14,7 +14,8 @@ AudioController* AudioController::Instance() {
 void AudioController::PlayAudio(AudioClipID id) {
     if (!audioSources.contains(id)) throw std::out_of_range("There is no source for the sound " + ToText(id));
     AudioSource& source = *audioSources.at(id);
-    source.Stop();
+    // A sound held by the switch is left alone, so that it goes on when sound comes back.
+    if (source.IsPlaying()) source.Stop();
     if (BehaviourBase::PlayerData().audioSetting.isSFXOn) source.Play();
 }
 

@@ -16,7 +16,8 @@ class AudioController final : public Component {
 public:
     static AudioController* Instance();
 
-    /// From the start, even if it is playing. Throws `std::out_of_range` for an id without a source.
+    /// From the start, even if it is playing. While sound is off it stops the sound if it plays, and starts none.
+    /// Throws `std::out_of_range` for an id without a source.
     void PlayAudio(AudioClipID id);
     const AudioClip& GetAudioClip(AudioClipID id) const { return _audioConfig->GetAudioClip(id); }
     const Audio::AudioConfig& AudioConfig() const { return *_audioConfig; }

@@ -29,20 +29,22 @@ protected:
 };
 
 TEST_F(AudioControllerTest, RestartsASoundAndHoldsItWhileSoundIsOff) {
+    Switch(false);
+    Controller().PlayAudio(AudioClipID::EquipCard);
+    Switch(true);
+    EXPECT_FALSE(Source().IsPlaying());
+
     Controller().PlayAudio(AudioClipID::EquipCard);
     RunFrames(6);
     Controller().PlayAudio(AudioClipID::EquipCard);
     RunFrames(3);
     Switch(false);
     RunSeconds(1);
+    // A request while sound is off leaves the held sound where it stopped.
+    Controller().PlayAudio(AudioClipID::EquipCard);
     Switch(true);
     EXPECT_TRUE(Source().IsPlaying());
     EXPECT_NEAR(Source().Position(), 3 * kFrame, 0.001f);
-
-    Switch(false);
-    Controller().PlayAudio(AudioClipID::EquipCard);
-    Switch(true);
-    EXPECT_FALSE(Source().IsPlaying());
 }
 
 TEST_F(AudioControllerTest, AStoredClipCanBeLookedUpButNotPlayed) {
