@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "game/core/Core.h"
 
@@ -9,8 +11,11 @@ namespace Game {
 
 int GameConfigs::MaxAllyUnit() const {
     const int bought = BehaviourBase::PlayerData().workShopDatas.GetWorkshopUpgradeLevel(WorkshopUpgrade::MaxUnit);
-    const int fromCard = TruncateToInt(BehaviourBase::Data().GetCardValue(CardEnum::MaxUnit));
-    return _maxAllyUnit + bought + std::max(0, fromCard);
+    const float cardValue = BehaviourBase::Data().GetCardValue(CardEnum::MaxUnit);
+    // Only prices and rewards read an endless value as the largest int; here it reads as the lowest, so adds nothing.
+    const int fromCard = cardValue == std::numeric_limits<float>::infinity() ? 0 : TruncateToInt(cardValue);
+    const std::int64_t total = std::int64_t{_maxAllyUnit} + bought + std::max(0, fromCard);
+    return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 const EpisodeData& GameConfigs::GetEpisodeData(int episode) const {

@@ -72,6 +72,13 @@ TEST_F(GameConfigsTest, TheSquadGrowsWithTheWorkshopLevelAndTheCard) {
     Wear(CardEnum::MaxUnit, 3.7f);
     Raise(EventName::NEW_GAME, 1);
     EXPECT_EQ(Configs().MaxAllyUnit(), 25);
+
+    const std::pair<float, int> endless[] = {{INFINITY, 22}, {3e9f, INT_MAX}};
+    for (const auto& [value, units] : endless) {
+        Wear(CardEnum::MaxUnit, value);
+        Raise(EventName::NEW_GAME, 1);
+        EXPECT_EQ(Configs().MaxAllyUnit(), units) << value;
+    }
 }
 
 }  // namespace
