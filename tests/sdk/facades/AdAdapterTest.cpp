@@ -107,6 +107,16 @@ TEST_F(AdAdapterTest, WithNothingLoadedARequestIsRefusedAndOnlyAnAppOpenOneLoads
     EXPECT_THAT(Outcome(), ElementsAre("AOA not ready", "close", "Rewarded not ready", "close"));
 }
 
+TEST_F(AdAdapterTest, TheAdOnScreenClosesTheLatestRequestOfItsFormat) {
+    StartAds();
+    Follow(ZbMediation::ShowInterstitial("first"));
+    EXPECT_THAT(Outcome(), ElementsAre("showed"));
+    ZbMediation::ShowInterstitial("second")->RegisterOnClose(Note("second close")).RegisterOnFail(Note("second fail"));
+    CloseAd();
+    EXPECT_THAT(Outcome(), ElementsAre("second close", "second fail", "second close"));
+    EXPECT_FALSE(ZbMediation::IsInterstitialShowing());
+}
+
 TEST_F(AdAdapterTest, EachStepOfAnAdIsReported) {
     const std::string record = "ad_track ad_platform=_applovin ad_format=_inter action_name=";
     const std::string ad = " ad_unit_name=test-interstitial ad_source=Test Network placement=end status_internet=1";

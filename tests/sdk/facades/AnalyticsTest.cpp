@@ -79,6 +79,11 @@ TEST_F(AnalyticsTest, TheSdksValuesAreCachedForTheNextLaunchButTheGamesAreNot) {
     EXPECT_EQ(ZbRemoteConfig::GetRemoteConfigData("own", "5"), "5");
     StartWith({.remoteConfig = {{"interstitialAds_Interval", "soon"}}});
     expectCachedValues();
+
+    // An empty list empties the one that mediation was given, and the cache.
+    StartWith({.remoteConfig = {{"id_Admob_Bidding", ""}}});
+    EXPECT_THAT(*ZbMediation::config().appids_admob, IsEmpty());
+    EXPECT_EQ(_app->Prefs().GetString("id_Admob_Bidding", "?"), "");
 }
 
 TEST_F(AnalyticsTest, AFailedFirstFetchStillHandsTheDefaultsToMediation) {

@@ -13,11 +13,17 @@ namespace {
 using MediationTest = AdsTest;
 
 TEST_F(MediationTest, ItStartsOnceAndNoSoonerThanTwoSeconds) {
+    ZbFirebase::Init();
+    RunFrames(2);
+    _analytics.Take();
     ZbMediation::Init(Note("first"));
     ZbMediation::Init(Note("second"));
     Follow(ZbMediation::ShowRewardedVideo("early"));
     RunSeconds(1.9f);
     EXPECT_THAT(Outcome(), ElementsAre("Rewarded not initialized", "close"));
+    EXPECT_THAT(_analytics.Take({"ad_track"}),
+                ElementsAre("ad_track ad_platform=_applovin ad_format=_reward_ads action_name=_show_fail "
+                            "network_error_info=ad_not_ready status_internet=1"));
     RunSeconds(5);
     EXPECT_THAT(Outcome(), ElementsAre("first"));
 }
@@ -105,6 +111,12 @@ TEST_F(MediationTest, RemovingAdsEndsAllButRewardedOnes) {
     EXPECT_FALSE(ZbMediation::IsBannerShowing() || IsShown("Banner") || IsShown("Ad"));
     Follow(ZbMediation::ShowRewardedVideo("here"));
     EXPECT_THAT(Outcome(), ElementsAre("showed"));
+
+    // Allowing ads again brings no banner back by itself.
+    CloseAd();
+    ZbMediation::SetConfigRemoveAds(false);
+    RunSeconds(1);
+    EXPECT_FALSE(ZbMediation::IsBannerShowing() || IsShown("Banner"));
 }
 
 TEST_F(MediationTest, WithoutItsSettingsItMeetsTheAdapterThatThrows) {
@@ -218,6 +230,29 @@ TEST_F(MediationTest, TheKeyComesOnlyFromItsAssetAndIsNeverLogged) {
     RunSeconds(4);
     EXPECT_TRUE(TestLog().TakeError("ZorbeMaxSetting"));
     EXPECT_THAT(Outcome(), IsEmpty());
+}
+
+TEST_F(MediationTest, ACallbackRunsItsListsInOrderAndChains) {
+    RewardedAdsCallback empty;
+    empty.InvokeOnShowed();
+    empty.InvokeOnFail("nobody");
+    empty.InvokeOnClose();
+    empty.InvokeOnClaimReward();
+    EXPECT_EQ(TestLog().Count("InvokeOnShowed"), 1);
+
+    RewardedAdsCallback callback;
+    RewardedAdsCallback& chained = callback.RegisterOnClaimReward(Note("reward"));
+    EXPECT_EQ(&chained, &callback);
+    EXPECT_EQ(&callback.RegisterOnShowed(Note("showed")), &callback);
+    const auto twice = Note("close");
+    callback.RegisterOnClose(twice).RegisterOnClose(twice).RegisterOnFail(Note("fail"));
+    callback.RegisterOnFail([this](const std::string& reason) { _heard.push_back("reason=" + reason); });
+    callback.InvokeOnFail();
+    callback.InvokeOnFail("late");
+    callback.InvokeOnShowed();
+    callback.InvokeOnClaimReward();
+    EXPECT_THAT(_heard, ElementsAre("fail", "reason=", "close", "close", "fail", "reason=late", "close", "close",
+                                    "showed", "reward"));
 }
 
 TEST_F(MediationTest, AHandlerThatThrowsStopsTheRestOfItsCallback) {
