@@ -37,6 +37,11 @@ TEST_F(AdPlacementsTest, AnInterstitialWaitsForTheIntervalTheLevelAndAnyRewarded
     Player().Wait(9);
     EXPECT_FALSE(PassesGates());
     EXPECT_THAT(TakeShownPlacements(), ElementsAre("test"));
+
+    // The interval to the second is enough.
+    Zorbe::ZbMediation::LastTimeShowAds() = Time::Now() - 10;
+    ASSERT_EQ(Time::Now() - Zorbe::ZbMediation::LastTimeShowAds(), 10);
+    EXPECT_TRUE(PassesGates());
 }
 
 TEST_F(AdPlacementsTest, AReturnShowsItsAdsUnlessItWasBlocked) {

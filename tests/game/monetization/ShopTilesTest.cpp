@@ -56,7 +56,9 @@ TEST_F(ShopTilesTest, APurchaseIsReportedStepByStep) {
                             Step("_purchase_error", "gem_1") + " error_message=The purchase was cancelled",
                             Step("_click_button_iap", "gem_1"),
                             fmt::format("gem_track type=_in value={} position=_iap", Pack("gem_1").diamonds),
-                            Step("_purchase_success", "gem_1"), "monet_iap:1", StartsWith("monet_iap_value:0")));
+                            Step("_purchase_success", "gem_1"), "monet_iap:1",
+                            // The price of the catalog, widened from a float.
+                            "monet_iap_value:0.9900000095367432"));
     EXPECT_THAT(ReadFile("attribution.jsonl"),
                 HasSubstr(R"("productId":"gem_1","revenue":0.99,"currency":"USD","purchaseToken":"order-)"));
 
