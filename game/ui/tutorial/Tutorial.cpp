@@ -88,6 +88,7 @@ Routine Tutorial::UpgradeRoutine() {
     co_await Seconds(0.1f);
 
     PointAtTab(MainHUD::UPGRADE);
+    _blocker->SetActive(true);
     TrackWorkshopStep(1);
     co_await WaitFor(isOpenWorkShop);
 
@@ -110,6 +111,7 @@ Routine Tutorial::CardRoutine() {
     CardsScreen& cards = UI().MainMenu().CardsScreen();
     Begin(MainHUD::CARDS);
     PointAtTab(MainHUD::CARDS);
+    _blocker->SetActive(true);
     TrackCardStep(1);
     co_await WaitFor(isCardScreenOpened);
 
@@ -170,7 +172,6 @@ void Tutorial::Begin(int page) {
     SetRunning(true);
     UI().MainMenu().ToggleScrollView(false);
     BottomNavigation().LockTabs([page](int other) { return other != page; });
-    _blocker->SetActive(true);
 }
 
 void Tutorial::PointAtTab(int page) {

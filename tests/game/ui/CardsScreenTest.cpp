@@ -1,3 +1,4 @@
+#include "engine/base/NumberText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -124,6 +125,31 @@ TEST_F(CardsScreenTest, ACardThatIsNotOwnedCannotBeEquipped) {
     Raise(EventName::ADD_ACTIVE_CARD, CardEnum::Power);
     ASSERT_TRUE(Play("tap _equipBtn \n tap CardDetailsPopup/_closeBtn"));
     EXPECT_THAT(Saved().cardsSaveData.acitveCards, testing::IsEmpty());
+}
+
+TEST_F(CardsScreenTest, DetailsShowTheValueNowAndAtTheNextLevelOrMax) {
+    using enum CardEnum;
+    OpenCards(0, R"({"cardUnlocked": {"Health": {"cardID": 2}}})");
+    while (!CardProgress::IsAtMaximum(Power)) CardProgress::GrantCopy(Power);
+    for (const CardEnum card : {Power, Health}) {
+        SCOPED_TRACE(EnumName(card));
+        const CardData& data = Cards().GetCardData(card);
+        ASSERT_TRUE(Play(fmt::format("tap _cardInventoryScrollView/{} \n wait 0.3", EnumName(card))));
+        EXPECT_EQ(TextOf("_lastValueTxt"), FormatNumber(CardProgress::ShownValue(data), "0.00"));
+        EXPECT_EQ(TextOf("_nextValueTxt"),
+                  card == Power ? "Max" : FormatNumber(CardProgress::ShownValue(data, 1), "0.00"));
+        ASSERT_TRUE(Play("tap CardDetailsPopup/_closeBtn \n wait 0.3"));
+    }
+}
+
+TEST_F(CardsScreenTest, OnlyAVisitOfMoreThanASecondIsReported) {
+    StartAsVeteran();
+    ASSERT_TRUE(Play("tap NavBar/CARDS \n wait 0.8 \n tap NavBar/BATTLE \n wait 1"));
+    Testing::AnalyticsReader analytics(_dataFolder.Path());
+    EXPECT_THAT(analytics.Take({"card_track"}), testing::IsEmpty());
+    ASSERT_TRUE(Play("tap NavBar/CARDS \n wait 1.5 \n tap NavBar/BATTLE \n wait 1"));
+    EXPECT_THAT(analytics.Take({"card_track"}),
+                ElementsAre(testing::HasSubstr("action_name=_start"), testing::HasSubstr("action_name=_end")));
 }
 
 TEST_F(CardsScreenTest, TheTrackedWayToADetailsPopupOpensTheSamePopup) {

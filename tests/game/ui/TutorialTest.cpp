@@ -114,6 +114,46 @@ TEST_F(TutorialTest, LookingAtOtherCardsDoesNotMisleadTheHand) {
     EXPECT_THAT(Tracked("tutorial_track", "step"), ElementsAre("1", "2", "3", "4", "5", "6"));
 }
 
+TEST_F(TutorialTest, TheWorkshopsFirstStepComesATenthOfASecondLateAndTheCardsAtOnce) {
+    StartAsVeteran();
+    const SceneObject& blocker = *Ui().tutorial->_blocker;
+    Ui().tutorial->StartUpgradeTutorial();
+    Player().Wait(0.05);
+    EXPECT_FALSE(Hand());
+    EXPECT_FALSE(blocker.IsActive());
+    Player().Wait(0.1);
+    EXPECT_TRUE(HandIsOn("NavBar/UPGRADE"));
+    EXPECT_TRUE(blocker.IsActive());
+
+    _session.reset();
+    StartAsVeteran();
+    Ui().tutorial->StartCardTutorial();
+    Player().RunFrames(1);
+    EXPECT_TRUE(HandIsOn("NavBar/CARDS"));
+    EXPECT_TRUE(Ui().tutorial->_blocker->IsActive());
+}
+
+TEST_F(TutorialTest, ACardGrantedEarlierSkipsTheBuyAndEverythingIsOpenAtTheEnd) {
+    GiveSave(R"({"isIngameTutorialShowed": true, "isUpgradeScreenUnlocked": true})");
+    Start();
+    Ui().ForceUnlockCard(static_cast<int>(CardEnum::Health));
+    ASSERT_TRUE(Play("wait 2 \n tap NewCardPopup/_claimBtn"));
+    StartRun();
+    ComeHome();
+    Follow("NavBar/CARDS");
+    Follow("FreeRewardPopup/_claimBtn");
+    Follow("CardsScreen/Health");
+    EXPECT_EQ(Purse().Diamond(), 20);
+    Follow("_equipBtn");
+    EXPECT_THAT(Tracked("tutorial_track", "step"), ElementsAre("1", "2", "3", "4", "5", "6"));
+
+    EXPECT_FALSE(Tutorial::isRunning());
+    for (const char* tab : {"SHOP", "CARDS", "BATTLE", "UPGRADE"}) {
+        EXPECT_TRUE(Player().Find(fmt::format("NavBar/{}", tab))->interactable.value()) << tab;
+    }
+    EXPECT_TRUE(Play("wait 1 \n expect CardsScreen \n drag 100,400 450,400 \n wait 1 \n expect ShopScreen"));
+}
+
 TEST_F(TutorialTest, NeitherAStartUpPopupNorALaterOneGetsInTheWay) {
     GiveSave(R"({"isIngameTutorialShowed": true, "todaySession": 2})");
     Start();

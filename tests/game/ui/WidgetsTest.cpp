@@ -100,6 +100,21 @@ TEST_F(WidgetsTest, FocusingCentresAnItemAsFarAsTheContentAllows) {
     ScrollViewHelper::FocusAtPoint(view, {0, 10});
     EXPECT_NEAR(view.Offset(), 1600, 0.01f);
 
+    // Across: content wider than its row scrolls to the item; content that fits stays where it is.
+    for (const float width : {1200.0f, 300.0f}) {
+        auto& row = _canvas.AddChild("Row")
+                        .Place(Anchor::kCentre, {0, 0}, {400, 100})
+                        .Add<ScrollView>(ScrollView::Direction::Horizontal);
+        RectTransform& chip =
+            row.Content().SetWidth(width).AddChild("Chip").Place(Anchor::kLeft, {width - 250, 0}, {100, 100});
+        if (width > 400) {
+            ScrollViewHelper::FocusOnItem(row, chip);
+            EXPECT_NEAR(chip.Object().Position().x, row.Object().Position().x, 0.01f);
+        } else {
+            EXPECT_EQ(ScrollViewHelper::CalculateFocusedScrollPosition(row, chip), row.NormalizedPosition());
+        }
+    }
+
     Time::SetScale(0);
     view.StartRoutine(ScrollViewHelper::FocusOnItemOverTime(view, item, 2));
     RunSeconds(0.25f);
