@@ -129,6 +129,8 @@ TEST_F(PopupControlTest, LeavingWithCrownsAsksFirstAndTheBattleStaysPausedThroug
 
     ASSERT_TRUE(
         Play("tap btnPause \n wait 0.3 \n tap btnHome \n wait 0.3 \n tap _continueBtn \n until MainMenuScreen 1"));
+    // Only the offer left for the main menu stands over it.
+    EXPECT_EQ(Stack(), "MainMenuScreen PopupScaleStarterPack");
     EXPECT_EQ(Saved().currencyData.Crown(), 120);
 }
 
