@@ -4,6 +4,12 @@
 #include "game/battle/flow/GamePlayController.h"
 #include "game/ui/battle/LosePopup.h"
 #include "game/ui/battle/PausePopup.h"
+#include "game/ui/battle/QuitSessionPopup.h"
+#include "game/ui/menu/MainMenuScreen.h"
+#include "game/ui/shop/FreeRewardPopup.h"
+#include "game/ui/shop/PopupSaleIAP.h"
+#include "game/ui/shop/RatePopup.h"
+#include "game/ui/shop/SettingPopup.h"
 #include "game/ui/widgets/CurrencyCollectEffect.h"
 #include "tests/game/ui/ScreensTest.h"
 
@@ -20,9 +26,32 @@ TEST_F(PopupControlTest, APopupHidesOnlyThePopupUnderItAndGoingBackStopsAtTheBot
     EXPECT_EQ(Stack(), "MainMenuScreen (SettingPopup) RatePopup");
     Raise(EventName::BACK_TO_PRRVIOUS_STATE);
     EXPECT_EQ(Stack(), "MainMenuScreen SettingPopup");
-    Raise(EventName::BACK_TO_PRRVIOUS_STATE);
-    Raise(EventName::BACK_TO_PRRVIOUS_STATE);
+
+    // A full screen hides every popup and keeps them for the way back. It is still visible, so it is not shown again,
+    // which would raise the event left for it.
+    Raise(EventName::RATE_GAME);
+    Ui().SubscribeMainMenuShowEvent(EventName::SHOW_NO_AD_SALE_POPUP, kNoPayload);
+    Ui().ShowUIScreen(&Ui().MainMenu());
+    EXPECT_EQ(Stack(), "MainMenuScreen (SettingPopup) (RatePopup) MainMenuScreen");
+    Ui().SubscribeMainMenuShowEvent(EventName::NONE, kNoPayload);
+
+    for (int i = 0; i < 3; ++i) Raise(EventName::BACK_TO_PRRVIOUS_STATE);
     EXPECT_EQ(Stack(), "MainMenuScreen");
+}
+
+TEST_F(PopupControlTest, ARouterThatIsGoneOpensNothing) {
+    StartAsVeteran();
+    const std::vector<UIScreenBase*> screens = {Ui().SettingPopup,   Ui().RatePopup,        Ui().FreeRewardPopup,
+                                                Ui().PopupSaleNoAds, Ui().QuitSessionPopup, Ui().PausePopup};
+    Ui().RemoveFromObject();
+    Player().RunFrames(1);
+    ASSERT_EQ(PopupControl::Instance(), nullptr);
+
+    using enum EventName;
+    for (const EventName event : {SETTING, RATE_GAME, SHOW_NO_AD_SALE_POPUP, QUIT_SESSION}) Raise(event);
+    Raise(FREE_REWARD, CurrencyType::Star);
+    Raise(PAUSE_POPUP, true);
+    for (const UIScreenBase* screen : screens) EXPECT_FALSE(screen->IsShowing()) << screen->Object().Name();
 }
 
 TEST_F(PopupControlTest, TheBattleComesOnBlackWithInputOffAndAReplayReplacesIt) {
@@ -100,6 +129,8 @@ TEST_F(PopupControlTest, LeavingWithCrownsAsksFirstAndTheBattleStaysPausedThroug
 
     ASSERT_TRUE(
         Play("tap btnPause \n wait 0.3 \n tap btnHome \n wait 0.3 \n tap _continueBtn \n until MainMenuScreen 1"));
+    // Only the offer left for the main menu stands over it.
+    EXPECT_EQ(Stack(), "MainMenuScreen PopupScaleStarterPack");
     EXPECT_EQ(Saved().currencyData.Crown(), 120);
 }
 
@@ -167,16 +198,24 @@ TEST_F(PopupControlTest, TheRewardDoublesTheCrownsOnceAndAFailedAdLeavesThePopup
 
 TEST_F(PopupControlTest, TheCollectEffectCountsUpByLandingsAndAlwaysCompletes) {
     struct Case {
+        double from;
         double to;
         std::vector<std::string> texts;
     };
     StartAsVeteran();
     const CollectAnchor anchor = Ui().GetMenuStarCollectEffectPos();
-    for (const Case& c : {Case{102, {"101", "102"}}, Case{100.5, {"100"}}, Case{100, {"100"}}, Case{40, {"40"}}}) {
+    CurrencyCollectEffect& probe = Ui().GetCurrencyCollectEffect();
+    ASSERT_EQ(probe.MaxCurrencyCount(), 12);
+    probe.Object().Destroy();
+    // More than there are icons: each icon brings an even share.
+    const std::vector<std::string> many = {"100K", "200K", "300K", "400K", "500K", "600K",
+                                           "700K", "800K", "900K", "1M",   "1.1M", "1.2M"};
+    for (const Case& c : {Case{100, 102, {"101", "102"}}, Case{100, 100.5, {"100"}}, Case{100, 100, {"100"}},
+                          Case{100, 40, {"40"}}, Case{0, 1.2e6, many}}) {
         anchor.text->SetText("");
         int completions = 0;
         Handle<CurrencyCollectEffect> effect = &Ui().GetCurrencyCollectEffect();
-        effect->SetData(anchor.rect, anchor.text, 100, c.to, CurrencyType::Star, [&] { ++completions; });
+        effect->SetData(anchor.rect, anchor.text, c.from, c.to, CurrencyType::Star, [&] { ++completions; });
         effect->Play();
         EXPECT_FALSE(IsInputOn());
 
