@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/WorldText.h"
 #include "game/battle/flow/EntityInitSystem.h"
+#include "game/battle/pools/PoolsBulletController.h"
 #include "game/battle/pools/PoolsEntityController.h"
 #include "game/battle/views/AttackRange.h"
 #include "tests/game/battle/BattleTest.h"
@@ -41,6 +42,44 @@ TEST_F(EntityTest, AHitFlashesAndShowsWhatIsLeft) {
     EXPECT_EQ(color(), Configs().GetEpisodeData(1).EnemyColor);
     Raise(EventName::SHOW_REAL_HEALTH, true);
     EXPECT_EQ(view.txtHealth->Text(), "0.4");
+}
+
+TEST_F(EntityTest, ASecondHitBeginsTheFlashAgainFromWhite) {
+    const Unit enemy = Put(E1_Warrior, {0, 0});
+    const EntityView& view = *enemy->View();
+    const auto color = [&] { return view.GetBodyRenderer().PropertyColor(EntityView::BASE_COLOR); };
+    const Color base = Configs().GetEpisodeData(1).EnemyColor;
+    enemy->TakeDamage(1, false);
+    Wait(0.15);
+    ASSERT_NE(color(), kWhite);
+    enemy->TakeDamage(1, false);
+    EXPECT_EQ(color(), kWhite);
+    Wait(0.15);
+    EXPECT_NE(color(), base) << "The fade lasts 0.2 s from the second hit";
+    Wait(0.2);
+    EXPECT_EQ(color(), base);
+}
+
+TEST_F(EntityTest, TheHealthNumberIsWholeUnlessTheExactOneIsAskedForAndShrinksAboveNinetyNine) {
+    struct Case {
+        float health;
+        bool isExact;
+        std::string shown;
+        std::string shownOnRequest;
+        float size;
+    };
+    for (const Case& c : {Case{99, false, "99", "99.0", 4}, Case{99.5f, false, "99", "99.5", 3},
+                          Case{12, true, "12", "12.0", 4}, Case{12.5f, true, "12.5", "12.5", 4}}) {
+        SCOPED_TRACE(c.health);
+        Run().isShowRealHealth = c.isExact;
+        const Unit enemy = Put(E1_Warrior, {0, 0});
+        const WorldText& label = *enemy->View()->txtHealth;
+        enemy->TakeDamage(kHealth - c.health, false);
+        EXPECT_EQ(std::pair(label.Text(), label.FontSize()), std::pair(c.shown, c.size));
+        Raise(EventName::SHOW_REAL_HEALTH, true);
+        EXPECT_EQ(std::pair(label.Text(), label.FontSize()), std::pair(c.shownOnRequest, c.size));
+        enemy->Dead(false);
+    }
 }
 
 TEST_F(EntityTest, AHealthUpgradeHealsItsTypeByTheRiseAndRegenerationGoesOnEachSecond) {
@@ -268,6 +307,32 @@ TEST_F(EntityTest, APoolGivesItsOldestViewFirstAndDestroysWhatItHasNoRoomFor) {
     EXPECT_FALSE(views[2]);
     EXPECT_EQ(Put(E1_Warrior, {0, 0})->View(), views[0].Get());
     EXPECT_THROW(pools.Spawn(static_cast<int>(B5), Vec3(0), kNoRotation, nullptr), std::out_of_range);
+}
+
+TEST_F(EntityTest, ANewCapacityEmptiesThePoolsOfOneKindAndAPoolOfNoneKeepsNothing) {
+    auto& units = *ObjectPooling::PoolsEntityController::Instance();
+    auto& shots = *ObjectPooling::PoolsBulletController::Instance();
+    const int bow = static_cast<int>(WeaponType::BOW);
+    const Handle<BaseBulletBehaviour> arrow = &shots.Spawn(bow, Vec3(0), kNoRotation, nullptr);
+    shots.Despawn(bow, *arrow);
+    const Unit first = Put(E1_Warrior, {0, 0});
+    const Handle<EntityView> pooled = first->View();
+    first->Dead(false);
+    Wait(0.1);
+    ASSERT_TRUE(pooled);
+
+    units.Init(3);
+    Wait(0.1);
+    EXPECT_FALSE(pooled);
+    ASSERT_TRUE(arrow) << "The projectiles keep theirs";
+    EXPECT_EQ(&shots.Spawn(bow, Vec3(0), kNoRotation, nullptr), arrow.Get());
+
+    units.Init(0);
+    const Unit second = Put(E1_Warrior, {0, 0});
+    const Handle<EntityView> copy = second->View();
+    second->Dead(false);
+    Wait(0.1);
+    EXPECT_FALSE(copy);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "game/battle/entities/Weapon.h"
 #include "game/battle/pools/PoolsBulletController.h"
 #include "game/battle/projectiles/OrnagerBullet.h"
+#include "game/battle/projectiles/SpearBullet.h"
+#include "game/battle/weapons/BowWeapon.h"
+#include "game/battle/weapons/SpearWeapon.h"
 #include "tests/game/battle/BattleTest.h"
 
 namespace Game {
@@ -49,6 +52,58 @@ TEST_F(ProjectileTest, MultishotAddsArrowsToAnAllysVolleyAlone) {
     EXPECT_EQ(Lost(*archer), 1);
 }
 
+TEST_F(ProjectileTest, OnlyAnAllysBowRollsForMoreArrowsAndBouncesAndOnlyAPositiveOverrideSkipsTheRoll) {
+    struct Roll {
+        int GameData::*forced;
+        WorkshopUpgrade chance;
+        WorkshopUpgrade count;
+        int (BowWeapon::*roll)() const;
+    };
+    struct Case {
+        EntityUnitType type;
+        int forced;
+        float chance;
+        int expected;
+    };
+    using enum WorkshopUpgrade;
+    for (const Roll& roll :
+         {Roll{&GameData::forceAdditionalShot, MultishotChance, MultishotCount, &BowWeapon::GetShotCount},
+          Roll{&GameData::forceRicochetCount, RicochetChance, RicochetCount, &BowWeapon::GetRicochetCount}}) {
+        for (const Case& c : {Case{A2_Bow, 3, 0, 3}, Case{A2_Bow, 0, 1, 2}, Case{A2_Bow, -2, 1, 2},
+                              Case{A2_Bow, 0, 0, 0}, Case{E3_Archer, 3, 1, 0}}) {
+            SCOPED_TRACE(fmt::format("{} forced to {} at chance {}", EnumName(c.type), c.forced, c.chance));
+            Run().*roll.forced = c.forced;
+            SetWorkshop(roll.chance, c.chance);
+            SetWorkshop(roll.count, 2.9f);
+            const Unit archer = Put(c.type, {0, 0});
+            const auto& bow = dynamic_cast<const BowWeapon&>(*archer->View()->weaponView);
+            for (int i = 0; i < 20; ++i) ASSERT_EQ((bow.*roll.roll)(), c.expected);
+            archer->Dead(false);
+        }
+        Run().*roll.forced = 0;
+    }
+}
+
+TEST_F(ProjectileTest, AVolleysArrowsLeaveTheBowOneAtATime) {
+    MakeDummy(A2_Bow);
+    Run().forceAdditionalShot = 2;
+    const Unit archer = Put(A2_Bow, {0, 0});
+    const Unit enemy = Put(E1_Warrior, {0, 6});
+    WeaponView& bow = *archer->View()->weaponView;
+    bow.SetTargetEntity(enemy);
+    bow.Fire();
+    std::vector<std::size_t> inFlight{Shots().size()};
+    // 0.152 s apart, each wait ending on the frame that reaches it.
+    for (const double step : {0.14, 0.04, 0.12, 0.05, 0.3}) {
+        Wait(step);
+        inFlight.push_back(Shots().size());
+    }
+    EXPECT_THAT(inFlight, testing::ElementsAre(1, 1, 2, 2, 3, 3));
+    for (const BaseBulletBehaviour* arrow : Shots()) {
+        EXPECT_GT(arrow->Object().Get<RigidBody>()->Velocity().y, 0) << "All fly at the target";
+    }
+}
+
 TEST_F(ProjectileTest, AnArrowRicochetsAsOftenAsTheWorkshopSays) {
     SetWorkshop(WorkshopUpgrade::RicochetChance, 1);
     SetWorkshop(WorkshopUpgrade::RicochetCount, 2);
@@ -93,6 +148,60 @@ TEST_F(ProjectileTest, ABlastHurtsEachOpponentInItsRadiusOnceHoweverFastTheShot)
             EXPECT_THAT((std::array{Lost(*struck), Lost(*beside), Lost(*beyond), Lost(*ownSide)}),
                         testing::ElementsAre(1, 1, 0, 0));
         }
+    }
+}
+
+TEST_F(ProjectileTest, AMagicShotBurstsOnABrickOfItsOwnSideAndSparesIt) {
+    const auto brick = PutBrick({.position = {0, 0}, .baseHealth = 5});
+    const Unit beside = Put(A1_Spear, {0.7f, 0.4f});
+    const Unit behind = Put(A1_Spear, {0, -2});
+    Shoot(B3, {0, 2.3f}, {0, -2});
+    Wait(1);
+    EXPECT_EQ(Lost(*beside), 1);
+    EXPECT_EQ(Lost(*behind), 0);
+    EXPECT_EQ(brick->GetHealth(), 5);
+    EXPECT_THAT(Shots(), testing::IsEmpty());
+}
+
+TEST_F(ProjectileTest, ASpearTipHurtsOnlyItsTargetAndOnlyWhereTheTargetReachesIntoIt) {
+    const Unit spear = Put(A1_Spear, {0, -3});
+    const Unit target = Put(E1_Warrior, {0, 0});
+    const float radius = Stats(E1_Warrior).Radius;
+    SpearBullet& tip = *dynamic_cast<SpearWeapon&>(*spear->View()->weaponView)._spearBullet;
+    tip.entityTargetID = target->GetID();
+    for (const float gap : {0.21f, 0.19f}) {
+        const Vec3 point{radius + gap, 0, 0};
+        const Unit bystander = Put(E1_Warrior, {point.x + radius + 0.1f, 0});
+        Wait(0.1);
+        tip.Object().SetPosition(point);
+        tip.Launch();
+        EXPECT_EQ(Lost(*target), gap < 0.2f ? 1 : 0) << gap;
+        EXPECT_EQ(Lost(*bystander), 0) << gap;
+        bystander->Dead(false);
+    }
+}
+
+TEST_F(ProjectileTest, AnAttackAimsWhereItsTargetIsOrWasLastSeen) {
+    MakeDummy(A4_Wizard);
+    const Unit wizard = Put(A4_Wizard, {0, 0});
+    const Unit enemy = Put(E1_Warrior, {6, 0});
+    WeaponView& staff = *wizard->View()->weaponView;
+    Wait(0.1);
+    staff.SetTargetEntity(enemy);
+    enemy->SetPosition({0, 6, 0});
+    staff.StartAttack({});
+    staff.Fire();
+
+    staff.SetTargetEntity(enemy);
+    enemy->SetPosition({-6, 0, 0});
+    enemy->Dead(false);
+    staff.StartAttack({});
+    staff.Fire();
+
+    ASSERT_EQ(Shots().size(), 2u);
+    for (const BaseBulletBehaviour* shot : Shots()) {
+        const Vec2 velocity = shot->Object().Get<RigidBody>()->Velocity();
+        EXPECT_GT(velocity.y, 5 * std::abs(velocity.x)) << "Both shots fly to where the target stood at the attack";
     }
 }
 
