@@ -149,6 +149,27 @@ TEST_F(FightTest, AUnitGoesOnWhenItsTargetDiesMidAttackAndItsViewIsUsedAgain) {
     EXPECT_TRUE(WaitForHit(*second));
 }
 
+TEST_F(FightTest, AUnitLooksAgainForTheNearestEveryHalfSecondAndAtOnceWhenItsTargetIsGone) {
+    OpenArena();
+    MakeDummy(E1_Warrior);
+    Stats(A1_Spear).MoveSpeed = 0.2f;
+    const Unit far = Put(E1_Warrior, {0, 6});
+    const Unit spear = Put(A1_Spear, {0, 0});
+    EntityView& view = *spear->View();
+    ASSERT_TRUE(Player().WaitFor([&] { return view.GetTarget() == far; }));
+
+    const Unit near = Put(E1_Warrior, {1.5f, 0});
+    view.searchTargetTimer = 0;
+    Wait(0.45);
+    EXPECT_EQ(view.GetTarget(), far);
+    Wait(0.1);
+    EXPECT_EQ(view.GetTarget(), near);
+
+    near->Dead(false);
+    Player().RunFrames(2);
+    EXPECT_EQ(view.GetTarget(), far);
+}
+
 TEST_F(FightTest, UnitsSpawnedOnOneSpotSeparateEvenDuringAPause) {
     for (const bool isPaused : {false, true}) {
         OpenArena();
