@@ -170,6 +170,27 @@ TEST_F(FightTest, AUnitLooksAgainForTheNearestEveryHalfSecondAndAtOnceWhenItsTar
     EXPECT_EQ(view.GetTarget(), far);
 }
 
+TEST_F(FightTest, AUnitTurnsSmoothlyAndFasterForAHigherRotateSpeed) {
+    std::vector<float> left;
+    for (const float rotateSpeed : {2.0f, 8.0f}) {
+        OpenArena();
+        MakeDummy(A1_Spear);
+        Stats(E2_Tower).RotateSpeed = rotateSpeed;
+        Stats(E2_Tower).BaseAttackSpeed = 0;
+        // A quarter turn away.
+        Put(A1_Spear, {2, 0});
+        const EntityView& tower = *Put(E2_Tower, {0, 0})->View();
+        ASSERT_TRUE(Player().WaitFor([&] { return tower.GetTarget() != nullptr; }));
+        Wait(0.1);
+        left.push_back(tower.GetTargetFacingAngle());
+        Wait(2);
+        EXPECT_LT(tower.GetTargetFacingAngle(), 1e-3f) << rotateSpeed;
+    }
+    EXPECT_GT(left[0], 3) << "Smoothly, not at once";
+    EXPECT_LT(left[0], 85);
+    EXPECT_LT(left[1], left[0] - 5);
+}
+
 TEST_F(FightTest, UnitsSpawnedOnOneSpotSeparateEvenDuringAPause) {
     for (const bool isPaused : {false, true}) {
         OpenArena();
