@@ -28,6 +28,40 @@ TEST_F(EntityTest, DefenseAndArmorSoftenAnAllysHitsButNeverHeal) {
     EXPECT_EQ(Lost(*ally), 10);
 }
 
+TEST_F(EntityTest, AnInvincibleAllyStillShowsItsHitsAndAHealStopsAtTheMaximum) {
+    const Unit ally = Put(A1_Spear, {0, 0});
+    const EntityView& view = *ally->View();
+    ally->RefillHealth(5, true);
+    EXPECT_FALSE(view._healingVFX->IsPlaying()) << "A unit at full health is left alone";
+
+    Run().isAllyInvincible = true;
+    ally->TakeDamage(30, true);
+    EXPECT_EQ(ally->GetHealth(), kHealth);
+    EXPECT_EQ(view.GetBodyRenderer().PropertyColor(EntityView::BASE_COLOR), kWhite);
+    EXPECT_TRUE(view.hitAudioSource->IsPlaying());
+
+    Run().isAllyInvincible = false;
+    ally->TakeDamage(30, false);
+    ally->RefillHealth(1000, true);
+    EXPECT_EQ(ally->GetHealth(), kHealth);
+    EXPECT_EQ(view.txtHealth->Text(), "100");
+    EXPECT_TRUE(view._healingVFX->IsPlaying());
+}
+
+TEST_F(EntityTest, TheNearestOpponentIsTheFirstMetAmongEquallyNearOnes) {
+    const Unit ally = Put(A1_Spear, {0, -1.5f});
+    EXPECT_EQ(Gameplay().GetTargetNearest(Vec3(0), true, 0), 0);
+    // Bricks stand exactly where they are put.
+    const auto left = PutBrick({.position = {-2, 0}});
+    const auto right = PutBrick({.position = {2, 0}});
+    EXPECT_EQ(Gameplay().GetTargetNearest(Vec3(0), true, 0), left->GetID());
+    EXPECT_EQ(Gameplay().GetTargetNearest(Vec3(0), true, left->GetID()), right->GetID());
+
+    const Unit enemy = Put(E1_Warrior, {0, 1});
+    EXPECT_EQ(Gameplay().GetTargetNearest(Vec3(0), true, 0), enemy->GetID());
+    EXPECT_EQ(Gameplay().GetTargetNearest(Vec3(0), false, 0), ally->GetID());
+}
+
 TEST_F(EntityTest, AHitFlashesAndShowsWhatIsLeft) {
     const Unit enemy = Put(E1_Warrior, {0, 0});
     const EntityView& view = *enemy->View();

@@ -149,6 +149,48 @@ TEST_F(FightTest, AUnitGoesOnWhenItsTargetDiesMidAttackAndItsViewIsUsedAgain) {
     EXPECT_TRUE(WaitForHit(*second));
 }
 
+TEST_F(FightTest, AUnitLooksAgainForTheNearestEveryHalfSecondAndAtOnceWhenItsTargetIsGone) {
+    OpenArena();
+    MakeDummy(E1_Warrior);
+    Stats(A1_Spear).MoveSpeed = 0.2f;
+    const Unit far = Put(E1_Warrior, {0, 6});
+    const Unit spear = Put(A1_Spear, {0, 0});
+    EntityView& view = *spear->View();
+    ASSERT_TRUE(Player().WaitFor([&] { return view.GetTarget() == far; }));
+
+    const Unit near = Put(E1_Warrior, {1.5f, 0});
+    view.searchTargetTimer = 0;
+    Wait(0.45);
+    EXPECT_EQ(view.GetTarget(), far);
+    Wait(0.1);
+    EXPECT_EQ(view.GetTarget(), near);
+
+    near->Dead(false);
+    Player().RunFrames(2);
+    EXPECT_EQ(view.GetTarget(), far);
+}
+
+TEST_F(FightTest, AUnitTurnsSmoothlyAndFasterForAHigherRotateSpeed) {
+    std::vector<float> left;
+    for (const float rotateSpeed : {2.0f, 8.0f}) {
+        OpenArena();
+        MakeDummy(A1_Spear);
+        Stats(E2_Tower).RotateSpeed = rotateSpeed;
+        Stats(E2_Tower).BaseAttackSpeed = 0;
+        // A quarter turn away.
+        Put(A1_Spear, {2, 0});
+        const EntityView& tower = *Put(E2_Tower, {0, 0})->View();
+        ASSERT_TRUE(Player().WaitFor([&] { return tower.GetTarget() != nullptr; }));
+        Wait(0.1);
+        left.push_back(tower.GetTargetFacingAngle());
+        Wait(2);
+        EXPECT_LT(tower.GetTargetFacingAngle(), 1e-3f) << rotateSpeed;
+    }
+    EXPECT_GT(left[0], 3) << "Smoothly, not at once";
+    EXPECT_LT(left[0], 85);
+    EXPECT_LT(left[1], left[0] - 5);
+}
+
 TEST_F(FightTest, UnitsSpawnedOnOneSpotSeparateEvenDuringAPause) {
     for (const bool isPaused : {false, true}) {
         OpenArena();

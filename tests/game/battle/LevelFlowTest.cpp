@@ -45,6 +45,17 @@ TEST_F(LevelFlowTest, ALostRunBanksItsCrowns) {
     EXPECT_THAT(log.heard, ElementsAre(LOSE_LEVEL));
     EXPECT_EQ(Run().Money().ToDouble(), 2);
     EXPECT_NEAR(Saved().currencyData.Crown().ToDouble() - purse, 2, 0.001);
+    EXPECT_NEAR(Run().Crown().ToDouble(), 2, 0.001) << "The run keeps its crowns until the next new game";
+}
+
+TEST_F(LevelFlowTest, ALevelOfTheTestEpisodeNeverEnds) {
+    NewGame(0);
+    EventLog log{WIN_LEVEL, LOSE_LEVEL, START_LEVEL};
+    KillSide(false);
+    Wait(4);
+    KillSide(true);
+    Wait(4);
+    EXPECT_THAT(log.heard, IsEmpty());
 }
 
 TEST_F(LevelFlowTest, TheSameSeedGivesTheSameBattle) {
@@ -131,11 +142,17 @@ TEST_F(LevelFlowTest, TheSurvivorsLineUpAndAReplayBringsThatSquadBack) {
     }
 
     Side(true).front()->Dead(true);
+    Run().SetMoney(40);
+    Run().SetCrown(7);
+    const auto spearStats = Run().upgradeData.GetUnitAttribute(A1_Spear);
     Raise(REPLAY, 3);
     EXPECT_THAT(Run().GetAllAllyTypes(), ElementsAre(A1_Spear, A2_Bow, A3_Blade, A4_Wizard, A1_Spear));
     EXPECT_EQ(Run().AllyCount(), 5);
     EXPECT_EQ(Run().EnemyCount(), 1);
     EXPECT_EQ(Run().level, 3);
+    EXPECT_EQ(Run().Money().ToDouble(), 40);
+    EXPECT_EQ(Run().Crown().ToDouble(), 7);
+    EXPECT_EQ(Run().upgradeData.GetUnitAttribute(A1_Spear), spearStats);
 }
 
 TEST_F(LevelFlowTest, TheOfferChestComesAndGoesInRealSeconds) {
@@ -154,7 +171,9 @@ TEST_F(LevelFlowTest, TheOfferChestComesAndGoesInRealSeconds) {
     EXPECT_NEAR(secondsToNext(), RemoteConfigData::RewardChestInterval(), 0.05);
 }
 
-TEST_F(LevelFlowTest, ANewPlayersFirstBattleStartsByItselfWithItsPoolsReady) {
+TEST_F(LevelFlowTest, OnlyANewPlayersFirstBattleStartsByItselfWithItsPoolsReady) {
+    EXPECT_EQ(Run().level, 0);
+    EXPECT_EQ(Run().AllyCount(), 0);
     _session.reset();
     GiveSave("{}");
     Start();
