@@ -92,6 +92,7 @@ TEST(FConcurrentDict, ComputesStoreAndRemove) {
     EXPECT_THROW(dict.Get("c"), std::out_of_range);
 
     EXPECT_EQ(dict.ComputeIfAbsent("a", [] { return 9; }), Dict::Computed(false, std::nullopt));
+    EXPECT_FALSE(dict.ComputeIfAbsent("a", [] { ADD_FAILURE() << "ran on a present key"; }));
     EXPECT_EQ(dict.ComputeIfPresent("a", [](int value) { return value + 10; }), Dict::Computed(true, 11));
     EXPECT_EQ(dict.GetOrSet("a", 5), 11);
     EXPECT_TRUE(dict.Replace("a", 12));

@@ -110,6 +110,13 @@ TEST_F(HubTest, TheBootstrapRunsEachServiceToItsEndOnce) {
     EXPECT_THAT(Heard(), ElementsAre("slow", "quick", "complete"));
 }
 
+TEST_F(HubTest, WithoutServicesTheBootstrapSucceedsInItsFirstStep) {
+    ZorbeMain::OnInitComplete().Add([] { Heard().push_back("complete"); });
+    ZorbeMain::StartInit();
+    EXPECT_EQ(ZorbeMain::InitState(), ExecState::Succeed);
+    EXPECT_THAT(Heard(), ElementsAre("complete"));
+}
+
 TEST_F(HubTest, AFailingServiceLeavesTheBootstrapProcessing) {
     FGenerics::Register<Throwing>();
     FGenerics::Register<Quick>();

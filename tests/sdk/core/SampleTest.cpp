@@ -97,11 +97,13 @@ TEST_F(SampleTest, APurchaseReachesTheAttributionService) {
 
 TEST_F(SampleTest, ARefusalIsShownUntilTwoSecondsAfterTheLatest) {
     const NotificationDialog& notification = *NotificationDialog::Instance();
-    Press("ShowReward");
-    EXPECT_EQ(notification.txt->GetText(), "Reward Fail: not init");
-    RunSeconds(1);
     Press("ShowInter");
-    EXPECT_EQ(notification.txt->GetText(), "Interstitial Fail: not_interval");
+    EXPECT_EQ(notification.txt->GetText(), "Interstitial Fail: not init");
+    EXPECT_FALSE(ADsLoadingDialog::Instance()->dialog->IsActive());
+    RunSeconds(1);
+    // By now the facade has started and the ad network refuses.
+    Press("ShowReward");
+    EXPECT_THAT(notification.txt->GetText(), testing::StartsWith("Reward Fail: "));
     EXPECT_FALSE(ADsLoadingDialog::Instance()->dialog->IsActive());
     RunSeconds(1.9f);
     EXPECT_TRUE(notification.dialog->IsActive());

@@ -97,8 +97,12 @@ TEST_F(StorageTest, ThePoolKeepsItsStoredFormAcrossAStopAndALaunch) {
     Pool().Save<std::string>("s", "word");
     Pool().Save("t", ZonedTime::Now());
     _app->SetFocused(false);
-    EXPECT_EQ(Files::Read(PathOf("Sdk/Data.txt")),
-              R"({"n":"3","s":"\"word\"","t":"\"2024-03-05T23:30:00.25+01:00\""})");
+    const std::string stored = R"({"n":"3","s":"\"word\"","t":"\"2024-03-05T23:30:00.25+01:00\""})";
+    EXPECT_EQ(Files::Read(PathOf("Sdk/Data.txt")), stored);
+    // A pause while the game is already stopped is no second stop.
+    Pool().Delete("s");
+    _app->SetPaused(PauseReason::Background, true);
+    EXPECT_EQ(Files::Read(PathOf("Sdk/Data.txt")), stored);
 
     Launch();
     EXPECT_EQ(Pool().GetOrDefault("n", 0), 3);
@@ -117,6 +121,8 @@ TEST_F(StorageTest, ThePoolComputesUnderItsOwnRules) {
     const auto plusOne = [](int value) { return value + 1; };
     EXPECT_EQ(Pool().ComputeIfPresent<int>("n", plusOne), std::pair(false, 0));
     Pool().ComputeIfAbsent("n", [] { return 9; });
+    Pool().Save("m", 1);
+    Pool().ComputeIfAbsent("m", [] { ADD_FAILURE() << "ran on a present key"; });
     EXPECT_EQ(Pool().ComputeIfAbsent<int>("n", [] { return 3; }), std::pair(true, 3));
     EXPECT_EQ(Pool().ComputeIfAbsent<int>("n", [] { return 9; }), std::pair(false, 0));
     EXPECT_EQ(Pool().ComputeIfPresent<int>("n", plusOne), std::pair(true, 3));
