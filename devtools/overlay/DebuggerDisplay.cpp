@@ -37,8 +37,6 @@ const CardsSaveData& DebuggerDisplay::CardSaveData() {
 
 void DebuggerDisplay::OnCreate() {
     SceneInstance<DebuggerDisplay>::SetIfNone(this);
-    // The menu has no unit to tap, so the text could never be put away there.
-    EventDispatcher().AddListener(EventName::MAIN_MENU, this, &DebuggerDisplay::OffDebugInfo);
 }
 
 void DebuggerDisplay::OnGui(std::vector<ImmediateLabel>& labels) {

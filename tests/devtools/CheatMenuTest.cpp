@@ -153,6 +153,11 @@ TEST_F(CheatMenuTest, RowsChangeTheRun) {
     EXPECT_EQ(Battle().episode, 0);
     EXPECT_EQ(Save().levelProgressData.acitveEpisode, 0);
     EXPECT_FALSE(Battle().isEnemyInvincible);
+    EXPECT_FALSE(Battle().isAllowCheckEndLevel);
+    // The test episode's four come with the new game, and the starting type a frame later.
+    EXPECT_THAT(Battle().upgradeData.GetUnlocekedTypes(),
+                testing::ElementsAre(EntityUnitType::A2_Bow, EntityUnitType::A3_Blade, EntityUnitType::A4_Wizard,
+                                     EntityUnitType::A5_Healer, EntityUnitType::A1_Spear));
 }
 
 TEST_F(CheatMenuTest, HarmfulValuesChangeNothing) {

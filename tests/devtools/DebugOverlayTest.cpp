@@ -66,8 +66,10 @@ TEST_F(DebugOverlayTest, OutlivesItsUnitAndItsRunAndListsTheWornCards) {
     EXPECT_THAT(Overlay(), StartsWith("Unit: E1_Warrior\n"));
     EXPECT_THAT(Overlay(), testing::ContainsRegex("Shield, lv:0, value: [0-9]"));
 
+    // Only a tap puts it away, so it stays over the main menu too.
     EventDispatcher::Instance().Dispatch(EventName::MAIN_MENU, kNoPayload);
-    EXPECT_EQ(Overlay(), "");
+    Player().Wait(1);
+    EXPECT_THAT(Overlay(), StartsWith("Unit: E1_Warrior\n"));
 }
 
 }  // namespace
