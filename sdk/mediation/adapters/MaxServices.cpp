@@ -146,7 +146,8 @@ void MaxServices::OnDisplayFailed(eAdsType type, const AdError& error, const AdI
 
 void MaxServices::OnHidden(eAdsType type) {
     const bool isAppOpen = type == eAdsType::AppOpenAd;
-    if (!isAppOpen) ZorbeMediationGoj::Instance().StartRoutine(ReloadAfter(type, kReloadSeconds));
+    if (!isAppOpen)
+        ZorbeMediationGoj::Instance().StartRoutine(ReloadAfter(type, kReloadSeconds, SlotOf(type).loadTime));
     if (const auto callback = SlotOf(type).callback) callback->InvokeOnClose();
     if (isAppOpen) LoadAppOpenAds();
 }
@@ -187,11 +188,14 @@ void MaxServices::StartLoad(eAdsType type) {
 
 void MaxServices::BackOff(eAdsType type) {
     const int exponent = std::min(kMaxBackOffExponent, ++SlotOf(type).retryAttempt);
-    ZorbeMediationGoj::Instance().StartRoutine(ReloadAfter(type, static_cast<float>(1 << exponent)));
+    // A banner's retry only creates it again and stamps no new start, and its refreshes stamp none either: measured
+    // from its first creation, every wait would soon have passed and a banner without fill would be retried each frame.
+    const double since = type == eAdsType::Banner ? Time::RealNow() : SlotOf(type).loadTime;
+    ZorbeMediationGoj::Instance().StartRoutine(ReloadAfter(type, static_cast<float>(1 << exponent), since));
 }
 
-Routine MaxServices::ReloadAfter(eAdsType type, float seconds) {
-    const auto remaining = static_cast<float>(seconds - (Time::RealNow() - SlotOf(type).loadTime));
+Routine MaxServices::ReloadAfter(eAdsType type, float seconds, double since) {
+    const auto remaining = static_cast<float>(seconds - (Time::RealNow() - since));
     const Wait wait = remaining > 0 ? Seconds(remaining) : EndOfFrame();
     co_await wait;
     Reload(type);

@@ -69,8 +69,8 @@ private:
     void CreateBannerView();
     void RequestBanner();
     void BackOff(eAdsType type);
-    /// Loads again once that long has passed since the last load began.
-    Routine ReloadAfter(eAdsType type, float seconds);
+    /// Loads again once that long has passed since `since`, in real seconds.
+    Routine ReloadAfter(eAdsType type, float seconds, double since);
     void Reload(eAdsType type);
 
     template <class Callback = AdsCallback>

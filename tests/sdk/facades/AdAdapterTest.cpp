@@ -7,18 +7,20 @@ namespace {
 
 using Services::AdFormat;
 using Services::AdService;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::StartsWith;
 
 class AdAdapterTest : public AdsTest {
 protected:
-    /// From now on, the whole seconds from each answer to a load of that format to the next.
-    void TimeLoads(AdFormat format) {
+    /// From now on, the whole seconds from each answer to a load of that format to the next, or only from failure to
+    /// failure.
+    void TimeLoads(AdFormat format, bool onlyFailures = false) {
         const auto note = [this](const auto&) {
             const double last = std::exchange(_lastAnswer, Time::RealNow());
             if (last > 0) _gaps.push_back(static_cast<int>(std::lround(_lastAnswer - last)));
         };
-        Service<AdService>().Events(format).loaded.Add(note);
+        if (!onlyFailures) Service<AdService>().Events(format).loaded.Add(note);
         Service<AdService>().Events(format).loadFailed.Add(note);
     }
     Lines Pay(const std::string& network, const std::string& placement, double revenue) {
@@ -93,6 +95,30 @@ TEST_F(AdAdapterTest, ABannerIsRetriedUnlessAdsWereRemovedMeanwhile) {
         RunSeconds(5);
         EXPECT_EQ(ZbMediation::IsBannerShowing(), !removesAds);
         EXPECT_EQ(IsShown("Banner"), !removesAds);
+    }
+}
+
+TEST_F(AdAdapterTest, ABannerThatStopsFillingBacksOffHoweverLongItHasBeenUp) {
+    const std::string record = "ad_track ad_platform=_applovin ad_format=_banner action_name=";
+    // Up for long enough, it has refreshed several times, and its creation lies far behind its failures.
+    for (const float secondsUp : {0.0f, 150.0f}) {
+        Restart();
+        _lastAnswer = 0;
+        TimeLoads(AdFormat::Banner, true);
+        Switches().adFill = secondsUp > 0;
+        StartAds();
+        RunSeconds(secondsUp);
+        Switches().adFill = false;
+        RunSeconds(430);
+        EXPECT_THAT(std::exchange(_gaps, {}), ElementsAre(2, 4, 8, 16, 32, 64, 64, 64, 64, 64)) << secondsUp;
+        // Each failure is reported once, and a retry is no new request.
+        const Lines records = _analytics.Take({record});
+        EXPECT_THAT(records, Contains(record + "_load_fail status_internet=1").Times(11));
+        EXPECT_THAT(records, Contains(StartsWith(record + "_request")).Times(1));
+
+        Switches().adFill = true;
+        RunSeconds(65);
+        EXPECT_TRUE(ZbMediation::IsBannerShowing() && IsShown("Banner"));
     }
 }
 

@@ -5,12 +5,14 @@
 #include "sdk/mediation/legacy/AdManager.h"
 #include "sdk/mediation/legacy/AdsManagerAdmob.h"
 #include "sdk/mediation/legacy/ZorbeAdmobSetting.h"
+#include "services/local/SystemLayer.h"
 #include "tests/sdk/facades/AdsTest.h"
 
 namespace Testing {
 namespace {
 
 using MediationTest = AdsTest;
+using Services::Local::SystemLayer;
 
 TEST_F(MediationTest, ItStartsOnceAndNoSoonerThanTwoSeconds) {
     ZbFirebase::Init();
@@ -54,14 +56,13 @@ TEST_F(MediationTest, AnInterstitialIsRefusedByTheFirstRuleThatItBreaks) {
     EXPECT_FALSE(ZbMediation::IsInterstitialShowing());
 }
 
-TEST_F(MediationTest, AShownInterstitialStartsTheIntervalAndIsFollowedByNoAppOpenAd) {
+TEST_F(MediationTest, AShownInterstitialStartsTheInterval) {
     StartAds();
     Follow(ZbMediation::ShowInterstitial("here"));
     EXPECT_THAT(Outcome(), ElementsAre("showed"));
     EXPECT_TRUE(ZbMediation::IsInterstitialShowing());
     CloseAd();
     EXPECT_THAT(Outcome(), ElementsAre("close"));
-    EXPECT_FALSE(IsShown("Ad"));
 
     ZbMediation::SetConfigInterstitialInterval(10);
     RunSeconds(9.8f);
@@ -70,6 +71,24 @@ TEST_F(MediationTest, AShownInterstitialStartsTheIntervalAndIsFollowedByNoAppOpe
     RunSeconds(0.2f);
     Follow(ZbMediation::ShowInterstitial("here"));
     EXPECT_THAT(Outcome(), ElementsAre("showed"));
+}
+
+TEST_F(MediationTest, AnInterstitialLetsExactlyOneReturnPassWithoutAnAppOpenAd) {
+    StartAds();
+    Follow(ZbMediation::ShowInterstitial("here"));
+    RunSeconds(3.1f);
+    // A phone may give the game back only once the ad has told of its close: then the interstitial no longer counts
+    // as showing, and nothing else keeps an app-open ad out of that return.
+    SystemLayer::Get().Cover();
+    Tap("close");
+    EXPECT_THAT(Outcome(), ElementsAre("showed", "close"));
+    ASSERT_FALSE(ZbMediation::IsInterstitialShowing());
+    SystemLayer::Get().Uncover();
+    RunFrames(2);
+    EXPECT_FALSE(IsShown("Ad"));
+    RunSeconds(1);
+    LeaveAndReturn();
+    EXPECT_TRUE(IsShown("Ad"));
 }
 
 TEST_F(MediationTest, ARewardedAdRaisesTheHubsAndKeepsAppOpenAdsOut) {
