@@ -169,6 +169,20 @@ TEST_F(LevelFlowTest, TheSurvivorsLineUpAndAReplayBringsThatSquadBack) {
     EXPECT_EQ(Run().upgradeData.GetUnitAttribute(A1_Spear), spearStats);
 }
 
+TEST_F(LevelFlowTest, QuittingInTheMiddleOfARunLeavesItsMoneyAt0) {
+    /// The run's money each time that it is said to have changed.
+    struct MoneyLog : Tracked {
+        MoneyLog() { EventDispatcher::Instance().AddListener(MONEY_CHANGE, this, &MoneyLog::Note); }
+        void Note(bool) { seen.push_back(Run().Money().ToDouble()); }
+        std::vector<double> seen;
+    };
+    NewGame();
+    Run().SetMoney(40);
+    MoneyLog log;
+    Player().Quit();
+    EXPECT_THAT(log.seen, ElementsAre(0));
+}
+
 TEST_F(LevelFlowTest, TheOfferChestComesAndGoesInRealSeconds) {
     MakeDummy(A1_Spear);
     MakeDummy(E1_Warrior);
