@@ -22,13 +22,7 @@ RectTransform& SnapPager::AddPage(std::string name) {
 }
 
 void SnapPager::SetTabs(std::vector<Toggle*> tabs) {
-    for (Toggle* tab : _tabs) tab->onValueChanged.Remove(this);
     _tabs = std::move(tabs);
-    for (int page = 0; page < std::ssize(_tabs); ++page) {
-        _tabs[page]->onValueChanged.Add(this, [this, page](bool isOn) {
-            if (isOn) OnTabSwitched(page);
-        });
-    }
 }
 
 bool SnapPager::IsScrolling() const {
@@ -74,10 +68,6 @@ void SnapPager::OnReleased(float velocity) {
     const bool isFlick = std::abs(velocity) > kFlickSpeed;
     _velocity = 0;
     GoToPage(static_cast<int>(!isFlick ? std::round(place) : velocity > 0 ? std::ceil(place) : std::floor(place)));
-}
-
-void SnapPager::OnTabSwitched(int page) {
-    if (page != _page && IsScrolling()) GoToPage(page);
 }
 
 void SnapPager::ArrangePages() {

@@ -20,7 +20,8 @@ public:
     /// A new page to the right of the others, always of the pager's size.
     RectTransform& AddPage(std::string name);
     /// One toggle for each page, in page order. The pager switches the tab of the page that it heads for, at a moment
-    /// when it counts as scrolling. It follows a tab that is switched during a slide; at rest it waits for `GoToPage`.
+    /// when it counts as scrolling, and again when it comes to rest there. It never follows a tab: whoever listens to
+    /// them calls `GoToPage`, and a tab switched during a slide is put back once the pager rests.
     void SetTabs(std::vector<Toggle*> tabs);
 
     int StartingPage() const { return _startingPage; }
@@ -41,7 +42,6 @@ private:
     void OnUpdate() override;
 
     void OnReleased(float velocity);
-    void OnTabSwitched(int page);
     void ArrangePages();
     float RestingOffset() const;
     void Settle();

@@ -220,7 +220,9 @@ void GameController::OnStopOfferRoutine() {
 void GameController::ClearOldLevel() {
     gameplayControl->UnloadLevel();
     gameplayControl->ClearDataLevel();
-    // A level can be left with enemies standing; still counted, they would keep the next one from being won.
+    // The count can be off when a level is left: enemies left standing are still counted, and a skipped level's
+    // enemies go on falling after their count was set to 0. Carried over, it would have the next level won early or
+    // never.
     GameData().SetEnemyCount(0);
 }
 

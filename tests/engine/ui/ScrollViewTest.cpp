@@ -107,13 +107,18 @@ TEST_F(ScrollViewTest, ASwipeTurnsThePageAndItsTabWithoutAskingForIt) {
     EXPECT_EQ(_list->Offset(), 0);
 }
 
-TEST_F(ScrollViewTest, ThePagerComesToRestWhateverInterruptsIt) {
-    _tabs[2]->SetOn(true);
-    RunFrames(3);
+TEST_F(ScrollViewTest, ATabSwitchedDuringASlideIsPutBackWhenThePagerRests) {
     _tabs[0]->SetOn(true);
+    RunFrames(3);
+    _tabs[2]->SetOn(true);
+    EXPECT_TRUE(_pager.IsScrolling());
+    EXPECT_EQ(_pager.CurrentPage(), 0);
     EXPECT_TRUE(RestsOn(0));
+    EXPECT_FALSE(_tabs[2]->IsOn());
     EXPECT_EQ(_requests, 1);
+}
 
+TEST_F(ScrollViewTest, ThePagerComesToRestWhateverInterruptsIt) {
     _pager.GoToPage(2);
     RunFrames(3);
     _canvas.Object().SetActive(false);

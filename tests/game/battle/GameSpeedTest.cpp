@@ -1,4 +1,5 @@
 #include "tests/game/battle/BattleTest.h"
+#include "tests/support/AnalyticsReader.h"
 
 namespace Game {
 namespace {
@@ -15,7 +16,14 @@ protected:
 
     void StartBoostedBattle() {
         NewGame();
-        ASSERT_TRUE(Play("wait 2 \n tap _watchAdButton \n until Ad/close 10 \n wait 0.5 \n tap Ad/close \n wait 0.5"));
+        Wait(2);
+        WatchAd();
+    }
+    void WatchAd() {
+        ASSERT_TRUE(Play("tap _watchAdButton \n until Ad/close 10 \n wait 0.5 \n tap Ad/close \n wait 0.5"));
+    }
+    int BoostsRecorded() const {
+        return std::ssize(Testing::AnalyticsReader(_dataFolder.Path()).Take({"booster_track"}));
     }
 
     static void OwnSpeedForever() {
@@ -45,6 +53,21 @@ TEST_F(GameSpeedTest, AnAdBuysABoostThatCanBeSwitchedHoldsForAPauseAndRunsOut) {
     EXPECT_EQ(Saved().gameSettingData.GameSpeedScale(), 1);
 }
 
+TEST_F(GameSpeedTest, OnlyASpeedAboveOneIsRecordedAsABoostUsed) {
+    NewGame();
+    Wait(2);
+    EXPECT_FALSE(Run().isUsedSpeedUp) << "Showing the battle asks for speed 1";
+
+    WatchAd();
+    KillSide(false);
+    ASSERT_TRUE(Player().WaitFor([] { return Run().level == 2; }));
+    ASSERT_FALSE(Run().levelData->isUseBooster);
+    const int recorded = BoostsRecorded();
+    ASSERT_TRUE(Play("tap _activeButton \n expect \"x1\""));
+    EXPECT_FALSE(Run().levelData->isUseBooster);
+    EXPECT_EQ(BoostsRecorded(), recorded);
+}
+
 TEST_F(GameSpeedTest, TheEndOfABoostLeavesAPermanentFactorAlone) {
     StartBoostedBattle();
     OwnSpeedForever();
@@ -59,6 +82,7 @@ TEST_F(GameSpeedTest, AnOfferThatIsStillOnScreenDoesNotReplaceAPermanentFactor) 
     OwnSpeedForever();
     ASSERT_TRUE(Play("tap _watchAdButton \n until Ad/close 10 \n tap Ad/close \n wait 0.5 \n expect _perminateButton"));
     EXPECT_EQ(Saved().gameSettingData.GameSpeedScale(), 2);
+    EXPECT_EQ(Saved().gameSettingData.speedUpDuration, 0);
     EXPECT_EQ(Time::Scale(), 2);
 }
 

@@ -1,3 +1,4 @@
+#include "devtools/cheats/Cheats.h"
 #include "engine/graphics/Camera.h"
 #include "game/battle/pools/PoolsEntityController.h"
 #include "game/monetization/RemoteConfigData.h"
@@ -108,23 +109,36 @@ TEST_F(LevelFlowTest, LeavingALevelDropsItsResultItsNextLevelAndItsRevives) {
             KillSide(false);
             Wait(seconds);
             Run().isForceRevive = true;
+            // The bow joins after the level has begun, so neither a replay nor a new run brings it.
+            Put(A2_Bow, {0, -3});
             KillSide(true);
             EventLog log{WIN_LEVEL, LOSE_LEVEL};
             Raise(leave, 1);
             Wait(4);
             EXPECT_THAT(log.heard, IsEmpty());
             EXPECT_EQ(Run().level, 1);
-            EXPECT_EQ(Side(true).size(), leave == MAIN_MENU ? 0u : 1u);
+            EXPECT_EQ(Run().GetAllAllyTypes(),
+                      leave == MAIN_MENU ? std::vector<EntityUnitType>{} : std::vector{A1_Spear});
+            EXPECT_THAT(Player().Errors(), IsEmpty());
         }
     }
 }
 
-TEST_F(LevelFlowTest, ALevelAfterOneThatWasWonWithEnemiesStandingCanBeWon) {
+TEST_F(LevelFlowTest, TheLevelAfterASkippedOneIsWonWithItsLastEnemyThoughAnotherFellInBetween) {
+    MakeDummy(A1_Spear);
+    MakeDummy(E1_Warrior);
+    SetLevels(3, {E1_Warrior, E1_Warrior});
     NewGame();
-    Raise(WIN_LEVEL);
-    Raise(WIN_LEVEL);
+    Wait(1);
+    DevTools::Cheats::SkipLevel();
+    Side(false).front()->Dead(true);
     Wait(2.5);
-    EXPECT_EQ(Run().level, 2);
+    ASSERT_EQ(Run().level, 2);
+
+    EventLog log{LEVEL_END};
+    Side(false).front()->Dead(true);
+    Wait(0.5);
+    EXPECT_THAT(log.heard, IsEmpty());
     KillSide(false);
     Wait(4);
     EXPECT_EQ(Run().level, 3);
@@ -153,6 +167,20 @@ TEST_F(LevelFlowTest, TheSurvivorsLineUpAndAReplayBringsThatSquadBack) {
     EXPECT_EQ(Run().Money().ToDouble(), 40);
     EXPECT_EQ(Run().Crown().ToDouble(), 7);
     EXPECT_EQ(Run().upgradeData.GetUnitAttribute(A1_Spear), spearStats);
+}
+
+TEST_F(LevelFlowTest, QuittingInTheMiddleOfARunLeavesItsMoneyAt0) {
+    /// The run's money each time that it is said to have changed.
+    struct MoneyLog : Tracked {
+        MoneyLog() { EventDispatcher::Instance().AddListener(MONEY_CHANGE, this, &MoneyLog::Note); }
+        void Note(bool) { seen.push_back(Run().Money().ToDouble()); }
+        std::vector<double> seen;
+    };
+    NewGame();
+    Run().SetMoney(40);
+    MoneyLog log;
+    Player().Quit();
+    EXPECT_THAT(log.seen, ElementsAre(0));
 }
 
 TEST_F(LevelFlowTest, TheOfferChestComesAndGoesInRealSeconds) {

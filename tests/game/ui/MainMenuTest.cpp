@@ -1,5 +1,9 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "game/ui/menu/MainHUD.h"
+#include "game/ui/menu/NavBarHUD.h"
+#include "game/ui/menu/TabMainMenu.h"
 #include "tests/game/ui/MenuTest.h"
 
 namespace Game {
@@ -18,9 +22,18 @@ TEST_F(MainMenuTest, TabsAndSwipesKeepPageAndTitleTogether) {
     EXPECT_EQ(TextOf("_screenTitle"), "CARDS");
     EXPECT_THAT(Tracked("iap_track", "action_name"), ElementsAre("_show", "_end"));
 
-    // The second tab comes while the pages still slide.
-    ASSERT_TRUE(Play("tap NavBar/SHOP \n tap NavBar/UPGRADE \n wait 1 \n expect WorkshopScreen"));
-    EXPECT_EQ(TextOf("_screenTitle"), "UPGRADE");
+    // The second tab comes while the pages still slide: it is shown as selected, but the pages and the title keep to
+    // the first, and once they rest the tab bar does too.
+    const auto& tabs = Ui().MainMenu().BottomNavigation().Tabs();
+    const TabMainMenu& shop = *tabs[MainHUD::SHOP];
+    const TabMainMenu& workshop = *tabs[MainHUD::UPGRADE];
+    ASSERT_TRUE(Play("tap NavBar/SHOP \n tap NavBar/UPGRADE"));
+    EXPECT_EQ(workshop._backgroundImage->GetSprite(), workshop._selectedSprite);
+    ASSERT_TRUE(Play("wait 1 \n expect ShopScreen \n absent WorkshopScreen"));
+    EXPECT_EQ(TextOf("_screenTitle"), "SHOP");
+    EXPECT_TRUE(shop.Toggle().IsOn());
+    EXPECT_EQ(shop._backgroundImage->GetSprite(), shop._selectedSprite);
+    EXPECT_EQ(workshop._backgroundImage->GetSprite(), workshop._normalSprite);
 }
 
 TEST_F(MainMenuTest, LockedCardsLockTheShopAndSwiping) {
