@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/LoopingClip.h"
+#include "game/battle/tasks/Turning.h"
+#include "game/battle/weapons/HealthWeapon.h"
 #include "game/battle/weapons/SpinningWeapon.h"
 #include "game/battle/weapons/WeaponView.h"
 #include "tests/game/battle/BattleTest.h"
@@ -189,6 +191,48 @@ TEST_F(FightTest, AUnitTurnsSmoothlyAndFasterForAHigherRotateSpeed) {
     EXPECT_GT(left[0], 3) << "Smoothly, not at once";
     EXPECT_LT(left[0], 85);
     EXPECT_LT(left[1], left[0] - 5);
+}
+
+TEST_F(FightTest, AUnitWithinThreeDegreesOfFacingItsTargetFacesItAtOnce) {
+    OpenArena();
+    MakeDummy(A1_Spear);
+    Stats(E2_Tower).BaseAttackSpeed = 0;
+    Put(A1_Spear, {0.5f, 2});
+    EntityView& tower = *Put(E2_Tower, {0, 0})->View();
+    ASSERT_TRUE(Player().WaitFor([&] { return tower.GetTarget() != nullptr; }));
+    const float towardTarget = SignedAngle(kUp, tower.GetTarget()->GetPosition() - tower.Object().Position());
+    const auto degreesLeft = [&] {
+        const Quat turn = glm::inverse(RotationZ(towardTarget)) * tower.Model->Rotation();
+        return glm::degrees(2 * std::atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));
+    };
+    for (const float away : {2.9f, -2.9f, 3.1f, -3.1f}) {
+        SCOPED_TRACE(away);
+        tower.Model->SetRotation(RotationZ(towardTarget + away));
+        tower.smoothVelocityRotation = Quat(0, 0, 0, 0);
+        _BehaviourTree::TurnToward(tower, *tower.GetTarget(), Time::kPhysicsStep);
+        if (std::abs(away) < 3) {
+            EXPECT_LT(degreesLeft(), 1e-4f);
+        } else {
+            EXPECT_GT(degreesLeft(), 0.01f) << "Smoothly, not at once";
+            EXPECT_LT(degreesLeft(), std::abs(away));
+        }
+    }
+}
+
+TEST_F(FightTest, AHealersSymbolThatIsPunchedAgainMidPunchSettlesAtItsOwnScale) {
+    OpenArena();
+    MakeDummy(A5_Healer);
+    auto& staff = dynamic_cast<HealthWeapon&>(*Put(A5_Healer, {0, 0})->View()->weaponView);
+    SceneObject& cross = *staff._healthCross;
+    const float rest = cross.LocalScale().x;
+    for (int punch = 0; punch < 4; ++punch) {
+        staff.Fire();
+        Wait(0.15);
+        EXPECT_GT(std::abs(cross.LocalScale().x - rest), 0.01f) << "The punch is under way";
+    }
+    Wait(1);
+    // The punch is the same on every axis.
+    EXPECT_FLOAT_EQ(cross.LocalScale().x, rest);
 }
 
 TEST_F(FightTest, UnitsSpawnedOnOneSpotSeparateEvenDuringAPause) {

@@ -1,6 +1,9 @@
+#include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
 #include "game/battle/entities/Weapon.h"
 #include "game/battle/pools/PoolsBulletController.h"
+#include "game/battle/projectiles/AreaBullet.h"
 #include "game/battle/projectiles/OrnagerBullet.h"
 #include "game/battle/projectiles/SpearBullet.h"
 #include "game/battle/weapons/BowWeapon.h"
@@ -148,6 +151,27 @@ TEST_F(ProjectileTest, ABlastHurtsEachOpponentInItsRadiusOnceHoweverFastTheShot)
             EXPECT_THAT((std::array{Lost(*struck), Lost(*beside), Lost(*beyond), Lost(*ownSide)}),
                         testing::ElementsAre(1, 1, 0, 0));
         }
+    }
+}
+
+TEST_F(ProjectileTest, ABlastPlaysACopyOfItsShotsEffectThatGoesOnceItHasPlayed) {
+    const auto looseBlasts = [] {
+        return std::ranges::count_if(App().GetScene().Roots(),
+                                     [](const SceneObject* root) { return root->Name() == "Blast"; });
+    };
+    for (const EntityUnitType shooter : {A4_Wizard, E5_Onager}) {
+        SCOPED_TRACE(EnumName(shooter));
+        const Unit target = Put(Entity::IsAlly(shooter) ? E1_Warrior : A1_Spear, {0, 0});
+        auto& shot = dynamic_cast<AreaBullet&>(Shoot(shooter, {0, -2}, {0, 0}));
+        const Handle<SceneObject> own = &shot._areaDamageVFX->Object();
+        ASSERT_TRUE(WaitForHit(*target, 2));
+        EXPECT_EQ(looseBlasts(), 1);
+        Wait(1.5);
+        EXPECT_EQ(looseBlasts(), 0);
+        // The shot goes back to its pool with its own effect, for its next blast.
+        ASSERT_TRUE(own);
+        EXPECT_FALSE(shot._areaDamageVFX->IsPlaying());
+        target->Dead(false);
     }
 }
 

@@ -1,13 +1,61 @@
+#include "engine/scene/Application.h"
 #include "game/monetization/tiles/IAPRemoveAds.h"
+#include "services/StoreService.h"
 #include "tests/game/monetization/MonetizationTest.h"
 
 namespace Testing {
 namespace {
 
+using Services::Product;
+
+/// A store abroad, which starts only when it is told to and prices in its own currency and manner.
+class ForeignStore final : public Services::StoreService,
+                           private Services::StoreController,
+                           private Services::StoreExtensions {
+public:
+    /// The price texts that it lists; it leaves those of other products empty.
+    explicit ForeignStore(std::map<std::string, std::string> prices) : _prices(std::move(prices)) {}
+
+    void Initialize(std::vector<Services::ProductDefinition> products, Services::StoreListener& listener) override {
+        _listener = &listener;
+        for (const Services::ProductDefinition& definition : products) {
+            const auto price = _prices.find(definition.id);
+            _products.push_back({.id = definition.id,
+                                 .type = definition.type,
+                                 .availableToPurchase = true,
+                                 .priceText = price == _prices.end() ? "" : price->second});
+        }
+    }
+    void RemoveListener(Services::StoreListener& listener) override {
+        if (_listener == &listener) _listener = nullptr;
+    }
+    void Start() {
+        if (_listener) _listener->OnInitialized(*this, *this);
+    }
+
+private:
+    std::span<const Product> Products() const override { return _products; }
+    const Product* FindProduct(std::string_view id) const override {
+        const auto found = std::ranges::find(_products, id, &Product::id);
+        return found == _products.end() ? nullptr : &*found;
+    }
+    void InitiatePurchase(const Product& product) override {
+        if (_listener) _listener->OnPurchaseFailed(product, "This store sells nothing");
+    }
+    std::string StoreName() const override { return "ForeignStore"; }
+
+    std::map<std::string, std::string> _prices;
+    Services::StoreListener* _listener = nullptr;
+    std::vector<Product> _products;
+};
+
 class ShopTilesTest : public MonetizationTest {
 protected:
     void OpenShop(int daysLater = 0) {
         Relaunch(daysLater);
+        EnterShop();
+    }
+    void EnterShop() {
         // A new day begins with an offer.
         if (Player().IsVisible("PopupSaleEpicPack")) Player().Tap("PopupSaleEpicPack/_closeBtn");
         ASSERT_TRUE(Play("wait 1 \n tap NavBar/SHOP \n wait 1"));
@@ -34,7 +82,6 @@ TEST_F(ShopTilesTest, EachPackCanBeCancelledAndBoughtAndPermanentOnesGoOffSale) 
         const double diamonds = Diamonds();
         const double crowns = Crowns();
         const float multiplier = Saved().currencyData.CrownMultiplier();
-        EXPECT_EQ(TextOf("ShopScreen/" + pack.id + "/_priceText"), fmt::format("${:.2f}", pack.price));
         ASSERT_TRUE(Buy(pack.id, "cancel"));
         EXPECT_EQ(Diamonds() + Crowns(), diamonds + crowns);
         ASSERT_TRUE(Buy(pack.id));
@@ -45,6 +92,31 @@ TEST_F(ShopTilesTest, EachPackCanBeCancelledAndBoughtAndPermanentOnesGoOffSale) 
     }
     EXPECT_THAT(Saved().IAPSavedData.perchasedNonConsumable, ElementsAre("starter_pack", "epic_pack", "speed_forever"));
     EXPECT_EQ(Saved().gameSettingData.GameSpeedScale(), Pack("speed_forever").speedModifier);
+}
+
+TEST_F(ShopTilesTest, ATileShowsTheStoresOwnPriceOnceTheStoreHasStarted) {
+    const std::map<std::string, std::string> listed = {
+        {"gem_1", "1,09 €"}, {"starter_pack", "4,49 €"}, {"speed_forever", "6,99 €"}, {"remove_ad", "3,49 €"}};
+    const auto store = std::make_shared<ForeignStore>(listed);
+    Launch();
+    Engine::ProvideService<Services::StoreService>(store);
+    Player().Wait(kLoadingSeconds);
+    EnterShop();
+    // The free pack has no price to show.
+    auto storePacks = Catalog().packs | std::views::filter([](const auto& pack) { return !pack.IsRewarded(); });
+    const auto priceOf = [&](const IAPPackData& pack) { return TextOf("ShopScreen/" + pack.id + "/_priceText"); };
+    // Until the store starts, and for a product whose price it leaves out, a tile keeps the price that it was made
+    // with.
+    const auto madeWith = [](const IAPPackData& pack) { return fmt::format("${:.2f}", pack.price); };
+    EXPECT_EQ(priceOf(Pack("gem_1")), "$0.99");
+    for (const IAPPackData& pack : storePacks) EXPECT_EQ(priceOf(pack), madeWith(pack)) << pack.id;
+
+    store->Start();
+    Player().Wait(0.1);
+    for (const IAPPackData& pack : storePacks) {
+        const auto price = listed.find(pack.id);
+        EXPECT_EQ(priceOf(pack), price == listed.end() ? madeWith(pack) : price->second) << pack.id;
+    }
 }
 
 TEST_F(ShopTilesTest, APurchaseIsReportedStepByStep) {

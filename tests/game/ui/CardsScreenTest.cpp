@@ -127,17 +127,35 @@ TEST_F(CardsScreenTest, ACardThatIsNotOwnedCannotBeEquipped) {
     EXPECT_THAT(Saved().cardsSaveData.acitveCards, testing::IsEmpty());
 }
 
-TEST_F(CardsScreenTest, DetailsShowTheValueNowAndAtTheNextLevelOrMax) {
+TEST_F(CardsScreenTest, AWornCardIsNotWornAgainInTheNextFreeSlot) {
     using enum CardEnum;
-    OpenCards(0, R"({"cardUnlocked": {"Health": {"cardID": 2}}})");
-    while (!CardProgress::IsAtMaximum(Power)) CardProgress::GrantCopy(Power);
-    for (const CardEnum card : {Power, Health}) {
-        SCOPED_TRACE(EnumName(card));
-        const CardData& data = Cards().GetCardData(card);
-        ASSERT_TRUE(Play(fmt::format("tap _cardInventoryScrollView/{} \n wait 0.3", EnumName(card))));
-        EXPECT_EQ(TextOf("_lastValueTxt"), FormatNumber(CardProgress::ShownValue(data), "0.00"));
-        EXPECT_EQ(TextOf("_nextValueTxt"),
-                  card == Power ? "Max" : FormatNumber(CardProgress::ShownValue(data, 1), "0.00"));
+    OpenCards(0, R"({"openedSlot": 3, "acitveCards": [0], "cardUnlocked": {"Power": {"cardID": 0}}})");
+    Raise(EventName::ADD_ACTIVE_CARD, Power);
+    EXPECT_THAT(Slots(3), ElementsAre(Power, None, None));
+    EXPECT_THAT(Saved().cardsSaveData.acitveCards, ElementsAre(Power));
+}
+
+TEST_F(CardsScreenTest, DetailsShowTheValueNowAndAtTheNextLevelOrMax) {
+    struct Case {
+        const char* card;
+        const char* now;
+        const char* next;
+        const char* description;
+    };
+    // Might is at the top level; Keen Eye is shown as a percentage, a hundred times its value.
+    const Case cases[] = {
+        {"Power", "2.25", "Max", "Allies deal 2.25 times the damage."},
+        {"Health", "1.25", "1.50", "Allies have 1.25 times the health."},
+        {"CriticalChance", "8.00", "11.00", "Adds 8% critical chance, and raises the workshop's by the same share."},
+    };
+    OpenCards(0, R"({"cardUnlocked": {"Health": {"cardID": 2}, "CriticalChance": {"cardID": 7, "level": 1}}})");
+    while (!CardProgress::IsAtMaximum(CardEnum::Power)) CardProgress::GrantCopy(CardEnum::Power);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        ASSERT_TRUE(Play(fmt::format("tap _cardInventoryScrollView/{} \n wait 0.3", c.card)));
+        EXPECT_EQ(TextOf("_lastValueTxt"), c.now);
+        EXPECT_EQ(TextOf("_nextValueTxt"), c.next);
+        EXPECT_EQ(TextOf("_cardDescription"), c.description);
         ASSERT_TRUE(Play("tap CardDetailsPopup/_closeBtn \n wait 0.3"));
     }
 }

@@ -94,6 +94,18 @@ TEST_F(ShopPageTest, FiveStarsCountOnlyAfterTheReviewDialog) {
     EXPECT_FALSE(Player().IsVisible("RatePopup"));
 }
 
+TEST_F(ShopPageTest, ASecondPressWhileTheReviewIsUnderWayOpensNoSecondDialog) {
+    StartAsVeteran();
+    Rate(5);
+    Player().Tap("RatePopup/_rateBtn");
+    EXPECT_TRUE(Play(R"(
+        until ReviewDialog/close 3
+        tap ReviewDialog/close
+        until _thankGroup 1
+        wait 0.5
+        absent ReviewDialog)"));
+}
+
 TEST_F(ShopPageTest, TheSoundSwitchOutlastsTheLaunch) {
     StartAsVeteran();
     ASSERT_TRUE(Play("tap _settingBtn \n wait 0.3 \n expect \"SOUND: ON\" \n tap _soundBtn \n expect \"SOUND: OFF\""));
