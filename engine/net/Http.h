@@ -31,7 +31,9 @@ struct Response {
     std::string FailureText() const;
 };
 
-/// "Not Found" for 404; the number itself for a status that has no name.
+/// "Not Found" for 404; the number itself for a status that has no standard name.
 std::string StatusName(int status);
+/// "NotFound" for 404 and "HttpVersionNotSupported" for 505; the number itself for a status that has no standard name.
+std::string StatusIdentifier(int status);
 
 }  // namespace Engine::Http

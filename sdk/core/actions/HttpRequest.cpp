@@ -21,11 +21,7 @@ std::string HttpRequest::Send() const {
     request.timeout = Timeout;
     Http::Response response = HttpClient().Send(request);
     if (!response.error.empty()) throw ZorbeSdkException(response.error);
-    if (!response.Succeeded()) {
-        std::string statusName = Http::StatusName(response.status);
-        std::erase(statusName, ' ');
-        throw ZorbeSdkException(statusName + response.body);
-    }
+    if (!response.Succeeded()) throw ZorbeSdkException(Http::StatusIdentifier(response.status) + response.body);
     return std::move(response.body);
 }
 

@@ -1,6 +1,7 @@
 #include "sdk/core/actions/ThreadService.h"
 
 #include "engine/scene/Application.h"
+#include "sdk/core/actions/QuitWatch.h"
 #include "sdk/core/hub/BaseGameObj.h"
 
 namespace Zorbe {
@@ -14,6 +15,7 @@ struct MainThread {
 }  // namespace
 
 void ThreadService::Init() {
+    QuitWatch::Start();
     LaunchState<MainThread>().id.Set(CurrentThreadId());
     BaseGameObj::Events().OnUpdate.Add([] {
         if (const auto action = MainThreadActions().TryDequeue()) (*action)->Invoke();
@@ -29,6 +31,8 @@ FQueue<std::shared_ptr<MainThreadAction<>>>& ThreadService::MainThreadActions() 
 }
 
 void ThreadService::OnPreContinue() {
+    // A known main thread lets other threads wait for it.
+    QuitWatch::Start();
     LaunchState<MainThread>().id.Set(CurrentThreadId());
 }
 

@@ -1,8 +1,8 @@
 #include "sdk/core/actions/_Action.h"
 
 #include "engine/scene/Application.h"
-#include "sdk/core/ZorbeSdkException.h"
 #include "sdk/core/actions/HttpRequest.h"
+#include "sdk/core/actions/QuitWatch.h"
 #include "sdk/core/concurrent/ThreadPool.h"
 #include "sdk/core/hub/BaseGameObj.h"
 #include "sdk/core/support/Quietly.h"
@@ -28,6 +28,8 @@ FQueue<std::shared_ptr<_Action>>& _Action::ActionQueue() {
 }
 
 void _Action::InitFAction() {
+    // The pool can join its threads only once their waits have ended.
+    QuitWatch::Start();
     BaseGameObj::Events().OnUpdate.Add(DispatchOne);
     App().OnQuit().Add([] {
         HttpRequest::HttpClient().Abort();
@@ -36,12 +38,7 @@ void _Action::InitFAction() {
 }
 
 void _Action::WaitFor(const std::function<bool()>& condition) {
-    const ThreadPool& pool = LaunchState<ThreadPool>();
-    SpinUntil([&] {
-        if (condition()) return true;
-        if (pool.IsStopping()) throw ZorbeSdkException("The application has quit");
-        return false;
-    });
+    QuitWatch::WaitFor(condition);
 }
 
 }  // namespace Zorbe

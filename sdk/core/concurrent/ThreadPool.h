@@ -19,8 +19,6 @@ public:
     void Submit(std::function<void()> work);
     /// Drops the work that has not begun and waits for the rest.
     void Stop();
-    /// For work that waits for something which may never come once the pool is stopping.
-    bool IsStopping() const { return _isStopping; }
 
 private:
     static constexpr std::size_t kMaxThreads = 32;

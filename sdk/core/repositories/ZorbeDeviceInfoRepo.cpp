@@ -1,9 +1,9 @@
 #include "sdk/core/repositories/ZorbeDeviceInfoRepo.h"
 
-#include "engine/base/Text.h"
 #include "engine/base/Version.h"
 #include "engine/scene/Application.h"
 #include "sdk/Namespace.h"
+#include "sdk/core/support/CultureText.h"
 #include "services/DeviceService.h"
 
 namespace Zorbe::ZorbeDeviceInfoRepo {
@@ -18,12 +18,12 @@ std::string GetDeviceId() {
 }
 
 struct Identity {
-    std::string packageName = ToLower(Device().GetApplicationInfo().identifier);
-    std::string gameName = ToLower(Device().GetApplicationInfo().productName);
+    std::string packageName = CultureText::ToLower(Device().GetApplicationInfo().identifier);
+    std::string gameName = CultureText::ToLower(Device().GetApplicationInfo().productName);
     std::string platform = "android";
-    std::string appVersion = ToLower(Version());
+    std::string appVersion = CultureText::ToLower(Version());
     std::string sdkCoreVersion = "2.2.4";
-    std::string deviceName = ToLower(Device().GetDeviceInfo().name);
+    std::string deviceName = CultureText::ToLower(Device().GetDeviceInfo().name);
     std::string deviceId = GetDeviceId();
 };
 

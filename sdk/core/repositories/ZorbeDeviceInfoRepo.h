@@ -5,7 +5,7 @@
 /// The identity of the application and the device, read once in each launch. Any thread may ask.
 namespace Zorbe::ZorbeDeviceInfoRepo {
 
-// In lower case.
+// In lower case, by the desktop's culture.
 const std::string& PackageName();
 const std::string& GameName();
 const std::string& Platform();

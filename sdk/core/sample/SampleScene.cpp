@@ -57,7 +57,7 @@ void AddButton(RectTransform& grid, const ButtonColors& colors, const Operation&
     RectTransform& button = grid.AddChild(operation.name);
     button.Add<Image>("ui/button_lip", colors.lip);
     button.Add<Button>().onClick.Add([operation] {
-        ZorbeLog::Log(operation.name);
+        ZORBE_DEBUG_ONLY(ZorbeLog::Log(operation.name));
         operation.run();
     });
 

@@ -40,6 +40,22 @@ TEST_F(HttpTest, TellsAnErrorStatusFromNoAnswer) {
     EXPECT_FALSE(client.Send({.url = server.Url("/cut")}).Succeeded());
 }
 
+TEST(HttpStatusTest, EveryStandardStatusHasItsNameAndOthersTheirNumber) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {404, "NotFound", "HTTP 404 Not Found"},
+        {407, "ProxyAuthenticationRequired", "HTTP 407 Proxy Authentication Required"},
+        {414, "RequestUriTooLong", "HTTP 414 Request-URI Too Long"},
+        {451, "UnavailableForLegalReasons", "HTTP 451 Unavailable For Legal Reasons"},
+        {505, "HttpVersionNotSupported", "HTTP 505 HTTP Version Not Supported"},
+        {511, "NetworkAuthenticationRequired", "HTTP 511 Network Authentication Required"},
+        {499, "499", "HTTP 499"},
+    };
+    for (const auto& [status, identifier, failure] : cases) {
+        EXPECT_EQ(StatusIdentifier(status), identifier);
+        EXPECT_EQ(Response{.status = status}.FailureText(), failure);
+    }
+}
+
 TEST_F(HttpTest, RefusesOtherProtocolsAndForgedHeaders) {
     Files::Replace(file, "secret");
     const std::string fileUrl = "file://" + file.string();

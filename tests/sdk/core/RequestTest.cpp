@@ -44,6 +44,27 @@ TEST_F(RequestTest, HttpRequestRecordsItsFailures) {
     }
 }
 
+TEST_F(RequestTest, AnHttpFailureIsNamedAfterItsStatus) {
+    httplib::Server server;
+    server.Get(R"(/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        response.status = std::stoi(request.matches[1]);
+        response.set_content("body", "text/plain");
+    });
+    server.set_keep_alive_max_count(1);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread listening([&] { server.listen_after_bind(); });
+    SpinUntil([&] { return server.is_running(); });
+
+    HttpRequest request;
+    for (const auto& [status, message] : {std::pair(407, "ProxyAuthenticationRequiredbody"),
+                                          std::pair(505, "HttpVersionNotSupportedbody"), std::pair(599, "599body")}) {
+        request.URL = fmt::format("http://127.0.0.1:{}/{}", port, status);
+        request.InvokeAndGet();
+        EXPECT_EQ(MessageOf(request.Exception()), message);
+    }
+    server.stop();
+}
+
 TEST_F(RequestTest, TheNetCheckAsksTheSiteOfTheDevicesLanguageAndIsAlwaysDone) {
     NetCheckRequest check;
     check.Addresses = {_server.kRefusingUrl, _server.Url("/stall"), _server.Url("/missing")};

@@ -154,11 +154,14 @@ TEST_F(SampleTest, ASecondDialogDestroysItself) {
 TEST_F(SampleTest, TheLoggerListensWhileItLives) {
     Logger& logger = Find<Logger>();
     const Text& label = *logger.txt;
+    Press("GetRemoteConfig");
     ZorbeLog::LogWarning("heard");
     logger.RemoveFromObject();
     RunFrames(1);
     ZorbeLog::Log("unheard");
+    // Buttons log their calls in debug builds only, and tests are built without it.
     EXPECT_THAT(label.GetText(), testing::EndsWith("\n01/01/1970 00:00:00: heard"));
+    EXPECT_THAT(label.GetText(), testing::Not(HasSubstr("GetRemoteConfig")));
 }
 
 TEST_F(SampleTest, TheSafeAreaSimulatesCutOuts) {

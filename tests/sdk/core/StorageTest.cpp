@@ -181,5 +181,48 @@ TEST_F(StorageTest, ThePlayersFactsCarryOverToTheNextLaunch) {
     EXPECT_EQ(FirstLogInMillis(), 1709677800250);
 }
 
+/// The variables that choose the user's locale, in order of precedence, set for a while.
+class LocaleVariables {
+public:
+    using Values = std::array<const char*, 3>;
+
+    LocaleVariables() {
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            if (const char* value = std::getenv(kNames[i])) _saved[i] = value;
+        }
+    }
+    ~LocaleVariables() {
+        for (std::size_t i = 0; i < kNames.size(); ++i) Set(i, _saved[i] ? _saved[i]->c_str() : nullptr);
+    }
+
+    void Set(const Values& values) {
+        for (std::size_t i = 0; i < kNames.size(); ++i) Set(i, values[i]);
+    }
+
+private:
+    static constexpr Values kNames{"LC_ALL", "LC_CTYPE", "LANG"};
+
+    static void Set(std::size_t index, const char* value) {
+        value ? setenv(kNames[index], value, 1) : unsetenv(kNames[index]);
+    }
+
+    std::array<std::optional<std::string>, 3> _saved;
+};
+
+TEST_F(StorageTest, TheDeviceFactsAreLoweredForAllOfUnicodeWhateverTheLocale) {
+    _device->application.productName = "ÉCRAN Ünal";
+    _device->device.name = "\xFFMY Phone";
+    LocaleVariables variables;
+    // A locale without UTF-8, a UTF-8 one, and one that is not installed.
+    for (const LocaleVariables::Values& locale :
+         {LocaleVariables::Values{"C", nullptr, nullptr}, LocaleVariables::Values{nullptr, "C.UTF-8", "C"},
+          LocaleVariables::Values{"xx_YY.UTF-8", nullptr, nullptr}}) {
+        variables.Set(locale);
+        Launch();
+        EXPECT_EQ(ZorbeDeviceInfoRepo::GameName(), "écran ünal") << (locale[0] ? locale[0] : locale[1]);
+        EXPECT_EQ(ZorbeDeviceInfoRepo::DeviceName(), "\xFFmy phone");
+    }
+}
+
 }  // namespace
 }  // namespace Zorbe
