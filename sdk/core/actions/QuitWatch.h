@@ -9,7 +9,7 @@ namespace Zorbe {
 /// joins threads at quit after the watch has started finds them out of their waits.
 class QuitWatch {
 public:
-    /// Makes the coming quit end the waits. Main thread only; once a launch is enough, further calls do nothing.
+    /// Makes the coming quit end the waits. Main thread only; once in a launch is enough, and further calls do nothing.
     static void Start();
 
     /// Yields the thread until the condition holds. Throws `ZorbeSdkException` once the application quits, since the

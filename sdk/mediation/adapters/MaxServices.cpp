@@ -188,8 +188,7 @@ void MaxServices::StartLoad(eAdsType type) {
 
 void MaxServices::BackOff(eAdsType type) {
     const int exponent = std::min(kMaxBackOffExponent, ++SlotOf(type).retryAttempt);
-    // A banner's retry only creates it again and stamps no new start, and its refreshes stamp none either: measured
-    // from its first creation, every wait would soon have passed and a banner without fill would be retried each frame.
+    // Neither a banner's retry nor its refreshes stamp a new load start, so its wait counts from the failure.
     const double since = type == eAdsType::Banner ? Time::RealNow() : SlotOf(type).loadTime;
     ZorbeMediationGoj::Instance().StartRoutine(ReloadAfter(type, static_cast<float>(1 << exponent), since));
 }
