@@ -117,7 +117,7 @@ void AddLogger(RectTransform& well) {
                           .verticalAlign = TextVerticalAlign::Bottom,
                           .wrap = true,
                           .richText = false};
-    well.Add<Logger>().txt = &window.AddChild("txt").Add<Text>("Each call is logged here.", style);
+    well.Add<Logger>().txt = &window.AddChild("txt").Add<Text>("The SDK logs here in debug builds.", style);
 }
 
 /// The dialogs outlast the scene, so each has a canvas of its own.
