@@ -32,6 +32,12 @@ AdFormat FormatOf(eAdsType type) {
     return kFormats[static_cast<std::size_t>(type)];
 }
 
+/// Until that long has passed since `since`, in real seconds; at least to the end of this frame.
+Wait Until(float seconds, double since) {
+    const auto remaining = static_cast<float>(seconds - (Time::RealNow() - since));
+    return remaining > 0 ? Seconds(remaining) : EndOfFrame();
+}
+
 }  // namespace
 
 std::function<void()>& MaxServices::onMaxInitSuccess() {
@@ -96,9 +102,11 @@ void MaxServices::StartFormats() {
 // The service's events.
 
 void MaxServices::Listen(eAdsType type) {
+    SlotOf(type).isHeard = true;
     Services::AdEvents& events = Sdk().Events(FormatOf(type));
     events.loaded.Add(this, [this, type](const AdInfo&) { OnLoaded(type); });
     events.loadFailed.Add(this, [this, type](const AdError&) {
+        SlotOf(type).isLoading = false;
         BackOff(type);
         NewRecord(type, Action::_load_fail).Track();
     });
@@ -121,6 +129,7 @@ void MaxServices::Listen(eAdsType type) {
 }
 
 void MaxServices::OnLoaded(eAdsType type) {
+    SlotOf(type).isLoading = false;
     NewRecord(type, Action::_load).Track();
     // A rewarded ad has to be displayed before it is trusted again.
     if (type != eAdsType::Rewarded) SlotOf(type).retryAttempt = 0;
@@ -180,23 +189,43 @@ void MaxServices::LoadAppOpenAds() {
     if (!config().remove_ads && IsInitialized()) StartLoad(eAdsType::AppOpenAd);
 }
 
+// However often a load is asked for, each format has one load under way at most, and one retry waiting at most. So
+// callers that load on every return to the app cannot add to the pace of the back-off.
 void MaxServices::StartLoad(eAdsType type) {
-    SlotOf(type).loadTime = Time::RealNow();
+    Slot& slot = SlotOf(type);
+    if (slot.isLoading) return;
+    EndRetry(type);
+    slot.loadTime = Time::RealNow();
+    // An app-open ad may be loaded while one is ready, and the service need not answer that.
+    slot.isLoading = slot.isHeard && !IsReady(type);
     Sdk().Load(FormatOf(type), UnitId(type));
     NewRecord(type, Action::_request).Track();
 }
 
 void MaxServices::BackOff(eAdsType type) {
-    const int exponent = std::min(kMaxBackOffExponent, ++SlotOf(type).retryAttempt);
+    Slot& slot = SlotOf(type);
+    const int exponent = std::min(kMaxBackOffExponent, ++slot.retryAttempt);
     // Neither a banner's retry nor its refreshes stamp a new load start, so its wait counts from the failure.
-    const double since = type == eAdsType::Banner ? Time::RealNow() : SlotOf(type).loadTime;
-    ZorbeMediationGoj::Instance().StartRoutine(ReloadAfter(type, static_cast<float>(1 << exponent), since));
+    const double since = type == eAdsType::Banner ? Time::RealNow() : slot.loadTime;
+    // A banner that refreshes by itself can fail again while its retry waits.
+    EndRetry(type);
+    slot.retry = ZorbeMediationGoj::Instance().StartRoutine(RetryAfter(type, static_cast<float>(1 << exponent), since));
+}
+
+void MaxServices::EndRetry(eAdsType type) {
+    const RoutineId retry = std::exchange(SlotOf(type).retry, RoutineId::None);
+    if (retry != RoutineId::None) ZorbeMediationGoj::Instance().StopRoutine(retry);
 }
 
 Routine MaxServices::ReloadAfter(eAdsType type, float seconds, double since) {
-    const auto remaining = static_cast<float>(seconds - (Time::RealNow() - since));
-    const Wait wait = remaining > 0 ? Seconds(remaining) : EndOfFrame();
-    co_await wait;
+    co_await Until(seconds, since);
+    Reload(type);
+}
+
+Routine MaxServices::RetryAfter(eAdsType type, float seconds, double since) {
+    co_await Until(seconds, since);
+    // Over now, so the load that it starts has no wait to end.
+    SlotOf(type).retry = RoutineId::None;
     Reload(type);
 }
 
@@ -310,6 +339,8 @@ void MaxServices::HideBanner() {
 
 void MaxServices::DestroyBanner() {
     _isBannerShowing = false;
+    // It stays down until it is loaded again.
+    EndRetry(eAdsType::Banner);
     Sdk().DestroyBanner(UnitId(eAdsType::Banner));
 }
 

@@ -47,6 +47,12 @@ private:
         /// When the last load began, in real seconds.
         double loadTime = 0;
         int retryAttempt = 0;
+        /// Its events are heard, so a load that is started is also seen to end.
+        bool isHeard = false;
+        /// A load was started and the service has not answered yet. Further loads join it.
+        bool isLoading = false;
+        /// The back-off before the next attempt. One at most: a load that starts meanwhile ends it.
+        RoutineId retry = RoutineId::None;
         /// The latest request's. It also hears the remaining events of an earlier ad that is still on screen.
         std::shared_ptr<AdsCallback> callback;
     };
@@ -69,8 +75,11 @@ private:
     void CreateBannerView();
     void RequestBanner();
     void BackOff(eAdsType type);
+    void EndRetry(eAdsType type);
     /// Loads again once that long has passed since `since`, in real seconds.
     Routine ReloadAfter(eAdsType type, float seconds, double since);
+    /// The same, as the format's one retry.
+    Routine RetryAfter(eAdsType type, float seconds, double since);
     void Reload(eAdsType type);
 
     template <class Callback = AdsCallback>

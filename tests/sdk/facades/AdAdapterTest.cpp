@@ -1,4 +1,5 @@
 #include "engine/base/Preferences.h"
+#include "sdk/mediation/adapters/MediationService.h"
 #include "services/AdService.h"
 #include "tests/sdk/facades/AdsTest.h"
 
@@ -120,6 +121,88 @@ TEST_F(AdAdapterTest, ABannerThatStopsFillingBacksOffHoweverLongItHasBeenUp) {
         RunSeconds(65);
         EXPECT_TRUE(ZbMediation::IsBannerShowing() && IsShown("Banner"));
     }
+}
+
+TEST_F(AdAdapterTest, LoadsAskedForAgainAndAgainKeepTheBackOffsPace) {
+    struct Case {
+        AdFormat format;
+        void (MediationService::*load)();
+        std::string record;
+        /// Each load of a banner makes it anew, where a full-screen one joins the load under way.
+        int requestsPerAsk;
+    };
+    const std::string prefix = "ad_track ad_platform=_applovin ad_format=";
+    for (const auto& [format, load, record, requestsPerAsk] : {
+             Case{AdFormat::Interstitial, &MediationService::LoadInterstitial, prefix + "_inter", 1},
+             Case{AdFormat::Rewarded, &MediationService::LoadRewardedAd, prefix + "_reward_ads", 1},
+             Case{AdFormat::AppOpen, &MediationService::LoadAppOpenAds, prefix + "_open_ads", 1},
+             Case{AdFormat::Banner, &MediationService::LoadBanner, prefix + "_banner", 2},
+         }) {
+        Restart();
+        _lastAnswer = 0;
+        TimeLoads(format, true);
+        Switches().adFill = false;
+        StartAds();
+        // Long enough for the back-off to have grown to its longest.
+        RunSeconds(130);
+        MediationService& service = *ZbMediation::GetService(eMediationNetwork::Max);
+        _analytics.Take();
+        _gaps.clear();
+        _lastAnswer = 0;
+        for (int i = 0; i < 10; ++i) {
+            (service.*load)();
+            (service.*load)();
+            RunSeconds(3);
+        }
+        // Each ask loads at once, and fails.
+        EXPECT_THAT(_gaps, ElementsAre(3, 3, 3, 3, 3, 3, 3, 3, 3)) << record;
+        EXPECT_THAT(_analytics.Take({record}),
+                    Contains(StartsWith(record + " action_name=_request")).Times(10 * requestsPerAsk))
+            << record;
+        _gaps.clear();
+        RunSeconds(250);
+        EXPECT_THAT(_gaps, ElementsAre(64, 64, 64)) << record;
+
+        // A load that succeeds leaves no retry behind.
+        Switches().adFill = true;
+        _analytics.Take();
+        (service.*load)();
+        (service.*load)();
+        RunSeconds(70);
+        EXPECT_THAT(_analytics.Take({record}),
+                    Contains(StartsWith(record + " action_name=_request")).Times(requestsPerAsk))
+            << record;
+    }
+}
+
+TEST_F(AdAdapterTest, ADestroyedBannerStaysDownUntilItIsLoadedAgain) {
+    const std::string record = "ad_track ad_platform=_applovin ad_format=_banner";
+    Switches().adFill = false;
+    StartAds();
+    // It has failed, and waits to try again.
+    ZbMediation::DestroyBanner();
+    Switches().adFill = true;
+    _analytics.Take();
+    RunSeconds(130);
+    EXPECT_THAT(_analytics.Take({record}), IsEmpty());
+    EXPECT_FALSE(ZbMediation::IsBannerShowing() || IsShown("Banner"));
+
+    ZbMediation::LoadBanner();
+    RunSeconds(1);
+    EXPECT_TRUE(ZbMediation::IsBannerShowing() && IsShown("Banner"));
+}
+
+TEST_F(AdAdapterTest, AClosedAppOpenAdLoadsTheNextOnce) {
+    const std::string record = "ad_track ad_platform=_applovin ad_format=_open_ads action_name=";
+    StartAds();
+    for (int i = 0; i < 10; ++i) {
+        LeaveAndReturn();
+        CloseAd();
+        RunSeconds(1);
+    }
+    const Lines records = _analytics.Take({record});
+    EXPECT_THAT(records, Contains(StartsWith(record + "_show")).Times(10));
+    EXPECT_THAT(records, Contains(StartsWith(record + "_request")).Times(11));
 }
 
 TEST_F(AdAdapterTest, WithNothingLoadedARequestIsRefusedAndOnlyAnAppOpenOneLoadsAtOnce) {
