@@ -14,6 +14,9 @@ using Services::DependencyStatus;
 
 struct State {
     std::function<void()> onInitCompleted;
+    /// Those given to `Init` while the start is under way.
+    std::vector<std::function<void()>> initHandlers;
+    bool isStarted = false;
     bool isReady = false;
     bool hasStartEnded = false;
 };
@@ -57,15 +60,16 @@ private:
     std::vector<Event> _events;
 };
 
-void OnDependencyResult(DependencyStatus status, const std::function<void()>& onInitCompleted) {
+void OnDependencyResult(DependencyStatus status) {
     State& state = LaunchState<State>();
     state.hasStartEnded = true;
+    const auto handlers = std::exchange(state.initHandlers, {});
     if (status != DependencyStatus::Available) {
         Log::Error("The analytics service could not start: its dependencies are {}", EnumName(status));
         return;
     }
     state.isReady = true;
-    if (onInitCompleted) onInitCompleted();
+    for (const auto& handler : handlers) handler();
     if (const auto hook = std::exchange(state.onInitCompleted, nullptr)) hook();
     ZbRemoteConfig::Init();
     ZbTrack::Init();
@@ -74,8 +78,15 @@ void OnDependencyResult(DependencyStatus status, const std::function<void()>& on
 }  // namespace
 
 void ZbFirebase::Init(std::function<void()> onInitCompleted) {
-    Service<AnalyticsService>().CheckAndFixDependencies(
-        [onInitCompleted](DependencyStatus status) { OnDependencyResult(status, onInitCompleted); });
+    State& state = LaunchState<State>();
+    // A caller after the first still learns of the success, though the service starts only once.
+    if (state.isReady) {
+        if (onInitCompleted) onInitCompleted();
+        return;
+    }
+    if (onInitCompleted && !state.hasStartEnded) state.initHandlers.push_back(std::move(onInitCompleted));
+    if (std::exchange(state.isStarted, true)) return;
+    Service<AnalyticsService>().CheckAndFixDependencies(OnDependencyResult);
 }
 
 bool ZbFirebase::IsFirebaseReady() {
