@@ -14,8 +14,6 @@ using Services::DependencyStatus;
 
 struct State {
     std::function<void()> onInitCompleted;
-    /// Those given to `Init` while the start is under way.
-    std::vector<std::function<void()>> initHandlers;
     bool isStarted = false;
     bool isReady = false;
     bool hasStartEnded = false;
@@ -60,16 +58,15 @@ private:
     std::vector<Event> _events;
 };
 
-void OnDependencyResult(DependencyStatus status) {
+void OnDependencyResult(DependencyStatus status, const std::function<void()>& onInitCompleted) {
     State& state = LaunchState<State>();
     state.hasStartEnded = true;
-    const auto handlers = std::exchange(state.initHandlers, {});
     if (status != DependencyStatus::Available) {
         Log::Error("The analytics service could not start: its dependencies are {}", EnumName(status));
         return;
     }
     state.isReady = true;
-    for (const auto& handler : handlers) handler();
+    if (onInitCompleted) onInitCompleted();
     if (const auto hook = std::exchange(state.onInitCompleted, nullptr)) hook();
     ZbRemoteConfig::Init();
     ZbTrack::Init();
@@ -78,15 +75,10 @@ void OnDependencyResult(DependencyStatus status) {
 }  // namespace
 
 void ZbFirebase::Init(std::function<void()> onInitCompleted) {
-    State& state = LaunchState<State>();
-    // A caller after the first still learns of the success, though the service starts only once.
-    if (state.isReady) {
-        if (onInitCompleted) onInitCompleted();
-        return;
-    }
-    if (onInitCompleted && !state.hasStartEnded) state.initHandlers.push_back(std::move(onInitCompleted));
-    if (std::exchange(state.isStarted, true)) return;
-    Service<AnalyticsService>().CheckAndFixDependencies(OnDependencyResult);
+    // A second start would fetch the remote values again and start a second tracker, which counts twice.
+    if (std::exchange(LaunchState<State>().isStarted, true)) return;
+    Service<AnalyticsService>().CheckAndFixDependencies(
+        [onInitCompleted](DependencyStatus status) { OnDependencyResult(status, onInitCompleted); });
 }
 
 bool ZbFirebase::IsFirebaseReady() {

@@ -17,9 +17,8 @@ using Parameter = Services::AnalyticsParameter;
 /// dropped.
 class ZbFirebase {
 public:
-    /// On success runs the handler and then starts `ZbRemoteConfig` and `ZbTrack`. Only the first call starts the
-    /// service, and a failed start is not retried. A later call's handler runs along with the first's, or at once
-    /// when the start has already succeeded.
+    /// On success runs the handler and then starts `ZbRemoteConfig` and `ZbTrack`. Only the launch's first call
+    /// counts, so a failed start is not retried.
     static void Init(std::function<void()> onInitCompleted = {});
     static bool IsFirebaseReady();
     /// The start has come to an end, good or bad.
