@@ -4,15 +4,18 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/base/Version.h"
 #include "services/Namespace.h"
 
 namespace Services {
 
-/// The installed application. Its version is `Engine::Version()`.
+/// The installed application.
 struct ApplicationInfo {
     /// In reverse domain form.
     std::string identifier;
     std::string productName;
+    /// As in "1.0.0": this build's own, unless a device reports another.
+    std::string version{Engine::Version()};
 };
 
 struct DeviceInfo {

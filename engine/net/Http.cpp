@@ -64,6 +64,7 @@ constexpr NamedStatus kNamedStatuses[] = {
     {422, "Unprocessable Entity", "UnprocessableEntity"},
     {423, "Locked", "Locked"},
     {424, "Failed Dependency", "FailedDependency"},
+    {425, "Too Early", "TooEarly"},
     {426, "Upgrade Required", "UpgradeRequired"},
     {428, "Precondition Required", "PreconditionRequired"},
     {429, "Too Many Requests", "TooManyRequests"},

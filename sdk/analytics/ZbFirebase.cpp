@@ -14,6 +14,7 @@ using Services::DependencyStatus;
 
 struct State {
     std::function<void()> onInitCompleted;
+    bool isStarted = false;
     bool isReady = false;
     bool hasStartEnded = false;
 };
@@ -74,6 +75,8 @@ void OnDependencyResult(DependencyStatus status, const std::function<void()>& on
 }  // namespace
 
 void ZbFirebase::Init(std::function<void()> onInitCompleted) {
+    // A second start would fetch the remote values again and start a second tracker, which counts twice.
+    if (std::exchange(LaunchState<State>().isStarted, true)) return;
     Service<AnalyticsService>().CheckAndFixDependencies(
         [onInitCompleted](DependencyStatus status) { OnDependencyResult(status, onInitCompleted); });
 }

@@ -17,7 +17,8 @@ using Parameter = Services::AnalyticsParameter;
 /// dropped.
 class ZbFirebase {
 public:
-    /// On success runs the handler and then starts `ZbRemoteConfig` and `ZbTrack`. A failed start is not retried.
+    /// On success runs the handler and then starts `ZbRemoteConfig` and `ZbTrack`. Only the launch's first call
+    /// counts, so a failed start is not retried.
     static void Init(std::function<void()> onInitCompleted = {});
     static bool IsFirebaseReady();
     /// The start has come to an end, good or bad.

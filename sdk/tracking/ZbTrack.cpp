@@ -33,6 +33,7 @@ constexpr std::string_view kIapCountKey = "ZorbeTracker_MonetIapCount";
 constexpr std::string_view kIapValueKey = "ZorbeTracker_MonetIapValue";
 
 struct State {
+    bool isStarted = false;
     /// As last reported.
     bool isInternetReachable = false;
 };
@@ -76,6 +77,8 @@ std::string DebugText(std::string_view name, std::span<const Parameter> paramete
 }  // namespace
 
 void ZbTrack::Init() {
+    // A second start would count every impression twice, into counters that are kept, and watch the network twice.
+    if (std::exchange(LaunchState<State>().isStarted, true)) return;
     Log::Info("Init Tracker");
     EventAdsImpressionSuccess::Register(CountImpression);
     ZorbeTrackingGoj::Instance().StartRoutine(WatchInternet());

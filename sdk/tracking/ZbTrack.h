@@ -11,7 +11,8 @@ namespace Zorbe {
 /// Turns records into analytics events, and reports what the SDK knows of the player and the device.
 class ZbTrack {
 public:
-    /// For `ZbFirebase`, once the service is ready. Events may be logged before.
+    /// For `ZbFirebase`, once the service is ready. Events may be logged before. Only the first call in a launch
+    /// does anything.
     static void Init();
 
     /// The first value names the event and the others are its parameters. Unset texts and "NONE" are left out.

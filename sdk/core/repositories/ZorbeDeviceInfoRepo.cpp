@@ -1,6 +1,5 @@
 #include "sdk/core/repositories/ZorbeDeviceInfoRepo.h"
 
-#include "engine/base/Version.h"
 #include "engine/scene/Application.h"
 #include "sdk/Namespace.h"
 #include "sdk/core/support/CultureText.h"
@@ -21,7 +20,7 @@ struct Identity {
     std::string packageName = CultureText::ToLower(Device().GetApplicationInfo().identifier);
     std::string gameName = CultureText::ToLower(Device().GetApplicationInfo().productName);
     std::string platform = "android";
-    std::string appVersion = CultureText::ToLower(Version());
+    std::string appVersion = CultureText::ToLower(Device().GetApplicationInfo().version);
     std::string sdkCoreVersion = "2.2.4";
     std::string deviceName = CultureText::ToLower(Device().GetDeviceInfo().name);
     std::string deviceId = GetDeviceId();

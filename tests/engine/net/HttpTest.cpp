@@ -45,6 +45,7 @@ TEST(HttpStatusTest, EveryStandardStatusHasItsNameAndOthersTheirNumber) {
         {404, "NotFound", "HTTP 404 Not Found"},
         {407, "ProxyAuthenticationRequired", "HTTP 407 Proxy Authentication Required"},
         {414, "RequestUriTooLong", "HTTP 414 Request-URI Too Long"},
+        {425, "TooEarly", "HTTP 425 Too Early"},
         {451, "UnavailableForLegalReasons", "HTTP 451 Unavailable For Legal Reasons"},
         {505, "HttpVersionNotSupported", "HTTP 505 HTTP Version Not Supported"},
         {511, "NetworkAuthenticationRequired", "HTTP 511 Network Authentication Required"},

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/LoopingClip.h"
+#include "game/battle/pools/PoolsEntityController.h"
 #include "game/battle/tasks/Turning.h"
 #include "game/battle/weapons/HealthWeapon.h"
 #include "game/battle/weapons/SpinningWeapon.h"
@@ -222,17 +223,29 @@ TEST_F(FightTest, AUnitWithinThreeDegreesOfFacingItsTargetFacesItAtOnce) {
 TEST_F(FightTest, AHealersSymbolThatIsPunchedAgainMidPunchSettlesAtItsOwnScale) {
     OpenArena();
     MakeDummy(A5_Healer);
+    // Healers built with a symbol smaller than 1, so that a punch that settles at 1 is as wrong as one that drifts.
+    static constexpr float kRest = 0.7f;
+    using ObjectPooling::EntityPool;
+    const auto pools = ObjectPooling::PoolsEntityController::Instance()->Object().GetAllInChildren<EntityPool>(true);
+    EntityPool& pool = **std::ranges::find(pools, A5_Healer, &EntityPool::entityUnitType);
+    pool.Clear();
+    pool.prefab = [built = pool.prefab](SceneObject& root) -> EntityView& {
+        EntityView& view = built(root);
+        dynamic_cast<HealthWeapon&>(*view.weaponView)._healthCross->SetLocalScale(Vec3(kRest));
+        return view;
+    };
+
     auto& staff = dynamic_cast<HealthWeapon&>(*Put(A5_Healer, {0, 0})->View()->weaponView);
     SceneObject& cross = *staff._healthCross;
-    const float rest = cross.LocalScale().x;
+    ASSERT_FLOAT_EQ(cross.LocalScale().x, kRest);
     for (int punch = 0; punch < 4; ++punch) {
         staff.Fire();
         Wait(0.15);
-        EXPECT_GT(std::abs(cross.LocalScale().x - rest), 0.01f) << "The punch is under way";
+        EXPECT_GT(std::abs(cross.LocalScale().x - kRest), 0.01f) << "The punch is under way";
     }
     Wait(1);
     // The punch is the same on every axis.
-    EXPECT_FLOAT_EQ(cross.LocalScale().x, rest);
+    EXPECT_FLOAT_EQ(cross.LocalScale().x, kRest);
 }
 
 TEST_F(FightTest, UnitsSpawnedOnOneSpotSeparateEvenDuringAPause) {

@@ -210,8 +210,15 @@ private:
 };
 
 TEST_F(StorageTest, TheDeviceFactsAreLoweredForAllOfUnicodeWhateverTheLocale) {
-    _device->application.productName = "ÉCRAN Ünal";
-    _device->device.name = "\xFFMY Phone";
+    // Each has a capital beyond A to Z, so that lowering only A to Z shows as plainly as not lowering at all.
+    _device->application = {"Org.ÉCOLE.Game", "ÉCRAN Ünal", "2.0-ΒΗΤΑ"};
+    _device->device.name = "\xFFMY Ωmega";
+    const std::pair<const std::string& (*)(), std::string_view> facts[] = {
+        {ZorbeDeviceInfoRepo::PackageName, "org.école.game"},
+        {ZorbeDeviceInfoRepo::GameName, "écran ünal"},
+        {ZorbeDeviceInfoRepo::AppVersion, "2.0-βητα"},
+        {ZorbeDeviceInfoRepo::DeviceName, "\xFFmy ωmega"},
+    };
     LocaleVariables variables;
     // A locale without UTF-8, a UTF-8 one, and one that is not installed.
     for (const LocaleVariables::Values& locale :
@@ -219,8 +226,9 @@ TEST_F(StorageTest, TheDeviceFactsAreLoweredForAllOfUnicodeWhateverTheLocale) {
           LocaleVariables::Values{"xx_YY.UTF-8", nullptr, nullptr}}) {
         variables.Set(locale);
         Launch();
-        EXPECT_EQ(ZorbeDeviceInfoRepo::GameName(), "écran ünal") << (locale[0] ? locale[0] : locale[1]);
-        EXPECT_EQ(ZorbeDeviceInfoRepo::DeviceName(), "\xFFmy phone");
+        for (const auto& [fact, lowered] : facts) {
+            EXPECT_EQ(fact(), lowered) << (locale[0] ? locale[0] : locale[1]);
+        }
     }
 }
 

@@ -47,6 +47,20 @@ TEST_F(AnalyticsTest, AHeldEventGoesOutByItselfAndTheHooksRunInOrder) {
     EXPECT_FALSE(ZbRemoteConfig::OnFetchDone());
 }
 
+TEST_F(AnalyticsTest, OnlyTheFirstInitCounts) {
+    Lines calls;
+    const auto note = [&calls](std::string call) { return [&calls, call] { calls.push_back(call); }; };
+    ZbFirebase::Init(note("first"));
+    ZbFirebase::Init(note("second"));
+    RunFrames(2);
+    // A second start would run these again: the hook on its success and the end of its fetch.
+    ZbFirebase::onFirebaseInitCompleted() = note("hook");
+    ZbRemoteConfig::OnFetchDone() = note("fetched");
+    ZbFirebase::Init(note("third"));
+    RunFrames(2);
+    EXPECT_THAT(calls, ElementsAre("first"));
+}
+
 TEST_F(AnalyticsTest, AFailedStartDropsEverythingAndLeavesTheCacheUnread) {
     _app->Prefs().SetInt("interstitialAds_Interval", 45);
     StartWith({.analyticsStarts = false});
@@ -58,6 +72,14 @@ TEST_F(AnalyticsTest, AFailedStartDropsEverythingAndLeavesTheCacheUnread) {
     EXPECT_THAT(_analytics.Take(), IsEmpty());
     EXPECT_EQ(ZbRemoteConfig::interstitialAds_Interval(), 30);
     EXPECT_EQ(ZbMediation::config().interstitialAds_Interval, 60);
+
+    // Nor does a second call try again, though the service would now start.
+    Switches().analyticsStarts = true;
+    bool isHandled = false;
+    ZbFirebase::Init([&] { isHandled = true; });
+    RunFrames(2);
+    EXPECT_FALSE(ZbFirebase::IsFirebaseReady());
+    EXPECT_FALSE(isHandled);
 }
 
 TEST_F(AnalyticsTest, TheSdksValuesAreCachedForTheNextLaunchButTheGamesAreNot) {

@@ -129,6 +129,18 @@ TEST_F(TrackingTest, CountersLastAcrossLaunches) {
     EXPECT_THAT(_analytics.Take(), ElementsAre("monet_reward_impression:2", "monet_iap:2", "monet_iap_value:4"));
 }
 
+TEST_F(TrackingTest, ASecondStartCountsAndWatchesNothingTwice) {
+    ZbFirebase::Init();
+    RunFrames(2);
+    ZbTrack::Init();
+    for (int i = 0; i < 2; ++i) EventAdsImpressionSuccess::Trigger(eAdsType::Rewarded);
+    Switches().offline = true;
+    RunSeconds(11);
+    EXPECT_THAT(_analytics.Take(),
+                ElementsAre("monet_reward_impression:1", "monet_reward_impression:2", "status_internet:False"));
+    EXPECT_EQ(ZbTrack::RewardImpressionCount(), 2);
+}
+
 TEST_F(TrackingTest, StorageIsInWholeGibibytesOrZero) {
     struct Device : Services::Local::LocalDevice {
         using LocalDevice::LocalDevice;
