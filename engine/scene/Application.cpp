@@ -23,6 +23,7 @@ Application::Application(LaunchSettings settings)
       _scene(std::make_unique<Scene>(_clock)) {
     if (_current) throw std::logic_error("Another launch is still running");
     _current = this;
+    ++_launchCount;
 }
 
 Application::~Application() {
@@ -65,6 +66,7 @@ void Application::Frame(float realSeconds) {
 
 void Application::Quit() {
     if (std::exchange(_hasQuit, true)) return;
+    Guarded(nullptr, _onQuitting);
     _scene->AnnounceQuit();
     _scene->Clear(true);
     Guarded(nullptr, _onQuit);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -74,12 +76,16 @@ public:
 
     static Application& Current() { return *_current; }
     static bool Exists() { return _current != nullptr; }
+    /// How many launches the process has made: the number of the current launch, or of the last one once it is gone.
+    /// Any thread may ask, even while a launch ends or begins.
+    static std::uint64_t LaunchCount() { return _launchCount; }
 
     /// Loads the first scene. Provide the services before. An error in building the scene reaches the caller.
     void Start();
     /// Runs one frame, for which that many real seconds have passed. Drawing is left to the host.
     void Frame(float realSeconds);
-    /// Tells every component, destroys the scene and saves the preferences. Not from inside a frame.
+    /// Raises `OnQuitting`, tells every component, destroys the scene, raises `OnQuit` and saves the preferences. Not
+    /// from inside a frame.
     void Quit();
 
     /// Replaces the scene at the end of this frame.
@@ -94,6 +100,9 @@ public:
     /// A system subscribes to its phase when its launch state is made. `Physics` comes once for each step.
     Signal<>& On(Phase phase) { return _phases[static_cast<std::size_t>(phase)]; }
 
+    /// Raised first by `Quit`, before any component hears of it: the moment to end the waits of other threads for
+    /// this one, which runs nothing more for them.
+    Signal<>& OnQuitting() { return _onQuitting; }
     /// Raised by `Quit` once the scene is gone, while all launch state still stands: the moment to join threads.
     Signal<>& OnQuit() { return _onQuit; }
 
@@ -125,6 +134,7 @@ private:
     void AnnounceChanges();
 
     static inline Application* _current = nullptr;
+    static inline std::atomic<std::uint64_t> _launchCount = 0;
 
     LaunchSettings _settings;
     Clock _clock;
@@ -136,6 +146,7 @@ private:
     std::unique_ptr<Scene> _scene;
     LaunchStore _store;
     std::array<Signal<>, static_cast<std::size_t>(Phase::Count)> _phases;
+    Signal<> _onQuitting;
     Signal<> _onQuit;
     std::optional<int> _sceneToLoad;
     bool _isFreshScene = false;

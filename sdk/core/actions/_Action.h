@@ -25,8 +25,8 @@ public:
     void Cancel() override { ActionQueue().Remove(weak_from_this().lock()); }
 
 protected:
-    /// Yields the thread until the condition holds. Throws `ZorbeSdkException` if the application quits meanwhile,
-    /// since the main thread is then waiting for this one.
+    /// Yields the thread until the condition holds. Throws `ZorbeSdkException` once the application has begun to quit,
+    /// since the main thread is then waiting for this one (see `QuitWatch`).
     static void WaitFor(const std::function<bool()>& condition);
 };
 

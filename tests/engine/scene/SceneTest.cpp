@@ -198,11 +198,15 @@ TEST_F(SceneTest, ANewLaunchFollowsAnOrderlyQuitAndStartsFromNothing) {
     };
     LaunchState<Counter>().value = 3;
     Spawn<Probe>(_journal, "a").on["destroy"] = [] { EXPECT_EQ(LaunchState<Counter>().value, 3); };
+    _app->OnQuitting().Add([&] { _journal.push_back("quitting"); });
+    _app->OnQuit().Add([&] { _journal.push_back("scene gone"); });
     const auto draw = _app->GetRandom().Next();
+    const std::uint64_t launch = Application::LaunchCount();
     Heard();
 
     Relaunch();
-    EXPECT_THAT(Heard(), ElementsAre("a quit", "a disable", "a destroy"));
+    EXPECT_THAT(Heard(), ElementsAre("quitting", "a quit", "a disable", "a destroy", "scene gone"));
+    EXPECT_EQ(Application::LaunchCount(), launch + 1);
     EXPECT_EQ(LaunchState<Counter>().value, 0);
     EXPECT_EQ(_app->GetRandom().Next(), draw);
 }

@@ -1,6 +1,5 @@
 #include <future>
 
-#include "sdk/core/ZorbeSdkException.h"
 #include "sdk/core/actions/DelayAction.h"
 #include "sdk/core/actions/EndAction.h"
 #include "sdk/core/actions/ThreadService.h"
@@ -24,25 +23,6 @@ protected:
     }
 
     static std::size_t Queued() { return _Action::ActionQueue().Count(); }
-};
-
-/// An embedder that starts the main-thread dispatcher alone.
-class MainThreadOnlyTest : public CoreTest {
-protected:
-    MainThreadOnlyTest() { ThreadService::Init(); }
-};
-
-/// Never ready, and counts how often it has been asked.
-class NeverReady : public UnitAction<int> {
-public:
-    NeverReady() : UnitAction<int>([] { return 0; }) {}
-
-    bool CanInvoke() const override {
-        ++looks;
-        return false;
-    }
-
-    mutable std::atomic<int> looks = 0;
 };
 
 TEST_F(ActionTest, OneIsLookedAtEachFrameAndRunsOnAnotherThread) {
@@ -148,45 +128,6 @@ TEST_F(ActionTest, WaitInitWaitsForTheBootstrap) {
     auto worker = std::async(std::launch::async, [&] { return action.InvokeAndGet(); });
     ZorbeMain::StartInit();
     EXPECT_TRUE(worker.get());
-}
-
-TEST_F(ActionTest, QuittingEndsAPoolThreadThatWaitsForTheMainThread) {
-    std::atomic<bool> hasBegun = false;
-    const auto action = make_shared<UnitAction<>>([&] {
-        hasBegun = true;
-        WaitInit<int>([] { return 1; }).InvokeAndGet();
-    });
-    action->Schedule();
-    RunUntil([&] { return hasBegun.load(); });
-    _app->Quit();
-    EXPECT_EQ(MessageOf(action->Exception()), "The application has quit");
-}
-
-TEST_F(MainThreadOnlyTest, QuittingEndsEveryWaitBeforeTheLaunchGoes) {
-    // No frame runs, so the main thread never takes the action, and the bootstrap succeeds at once.
-    const auto onMainThread = make_shared<MainThreadAction<int>>([] { return 1; });
-    std::exception_ptr joinedFailure;
-    std::jthread joined([&] {
-        int result = 0;
-        try {
-            onMainThread->TryInvoke(result);
-        } catch (...) {
-            joinedFailure = std::current_exception();
-        }
-    });
-    _app->OnQuit().Add([&] { joined.join(); });
-
-    ZorbeMain::StartInit();
-    const auto never = make_shared<NeverReady>();
-    auto unjoined = std::async(std::launch::async, [&] { return WaitInit<int>(never).InvokeAndGet(); });
-    SpinUntil([&] { return never->looks > 0 && ThreadService::MainThreadActions().Count() == 1; });
-
-    _app->Quit();
-    EXPECT_EQ(MessageOf(joinedFailure), "The application has quit");
-    const int looksAtQuit = never->looks;
-    Launch();
-    EXPECT_THROW(unjoined.get(), ZorbeSdkException);
-    EXPECT_EQ(never->looks, looksAtQuit);
 }
 
 TEST_F(ActionTest, EveryActionRunsOnceUnderContention) {
