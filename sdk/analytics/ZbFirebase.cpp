@@ -75,7 +75,7 @@ void OnDependencyResult(DependencyStatus status, const std::function<void()>& on
 }  // namespace
 
 void ZbFirebase::Init(std::function<void()> onInitCompleted) {
-    // A second start would fetch the remote values again and start a second tracker, which counts twice.
+    // The service starts once in a launch: a second start would check it and fetch the remote values again.
     if (std::exchange(LaunchState<State>().isStarted, true)) return;
     Service<AnalyticsService>().CheckAndFixDependencies(
         [onInitCompleted](DependencyStatus status) { OnDependencyResult(status, onInitCompleted); });

@@ -102,7 +102,6 @@ void MaxServices::StartFormats() {
 // The service's events.
 
 void MaxServices::Listen(eAdsType type) {
-    SlotOf(type).isHeard = true;
     Services::AdEvents& events = Sdk().Events(FormatOf(type));
     events.loaded.Add(this, [this, type](const AdInfo&) { OnLoaded(type); });
     events.loadFailed.Add(this, [this, type](const AdError&) {
@@ -197,7 +196,7 @@ void MaxServices::StartLoad(eAdsType type) {
     EndRetry(type);
     slot.loadTime = Time::RealNow();
     // An app-open ad may be loaded while one is ready, and the service need not answer that.
-    slot.isLoading = slot.isHeard && !IsReady(type);
+    slot.isLoading = !IsReady(type);
     Sdk().Load(FormatOf(type), UnitId(type));
     NewRecord(type, Action::_request).Track();
 }

@@ -47,8 +47,6 @@ private:
         /// When the last load began, in real seconds.
         double loadTime = 0;
         int retryAttempt = 0;
-        /// Its events are heard, so a load that is started is also seen to end.
-        bool isHeard = false;
         /// A load was started and the service has not answered yet. Further loads join it.
         bool isLoading = false;
         /// The back-off before the next attempt. One at most: a load that starts meanwhile ends it.

@@ -205,6 +205,17 @@ TEST_F(AdAdapterTest, AClosedAppOpenAdLoadsTheNextOnce) {
     EXPECT_THAT(records, Contains(StartsWith(record + "_request")).Times(11));
 }
 
+TEST_F(AdAdapterTest, AnAppOpenLoadAskedForWhileOneIsReadyDoesNotHoldUpTheNextOne) {
+    StartAds();
+    MediationService& service = *ZbMediation::GetService(eMediationNetwork::Max);
+    ASSERT_TRUE(service.IsAppOpenAdsReady());
+    ZbMediation::LoadAppOpenAds();
+    LeaveAndReturn();
+    CloseAd();
+    RunSeconds(1);
+    EXPECT_TRUE(service.IsAppOpenAdsReady());
+}
+
 TEST_F(AdAdapterTest, WithNothingLoadedARequestIsRefusedAndOnlyAnAppOpenOneLoadsAtOnce) {
     Switches().adFill = false;
     StartAds();
