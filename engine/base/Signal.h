@@ -31,10 +31,17 @@ public:
     bool IsEmpty() const { return !_slots || _slots->empty(); }
 
     void operator()(Args... args) const {
+        Each([](const auto& call) { call(); }, args...);
+    }
+
+    /// Calls each callback through `guard`, which is handed the call and may stop what it throws: then a callback that
+    /// fails keeps none of the later ones from running.
+    template <class Guard>
+    void Each(Guard&& guard, Args... args) const {
         const auto slots = _slots;
         if (!slots) return;
         for (const Slot& slot : *slots) {
-            if (!slot.owner.IsExpired()) slot.callback(args...);
+            if (!slot.owner.IsExpired()) guard([&] { slot.callback(args...); });
         }
     }
 

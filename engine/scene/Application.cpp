@@ -66,10 +66,12 @@ void Application::Frame(float realSeconds) {
 
 void Application::Quit() {
     if (std::exchange(_hasQuit, true)) return;
-    Guarded(nullptr, _onQuitting);
+    // Each handler on its own: one that throws must not keep another from ending its waits or joining its threads.
+    const auto guarded = [](const auto& call) { Guarded(nullptr, call); };
+    _onQuitting.Each(guarded);
     _scene->AnnounceQuit();
     _scene->Clear(true);
-    Guarded(nullptr, _onQuit);
+    _onQuit.Each(guarded);
     _preferences->Save();
 }
 

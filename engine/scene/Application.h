@@ -85,7 +85,7 @@ public:
     /// Runs one frame, for which that many real seconds have passed. Drawing is left to the host.
     void Frame(float realSeconds);
     /// Raises `OnQuitting`, tells every component, destroys the scene, raises `OnQuit` and saves the preferences. Not
-    /// from inside a frame.
+    /// from inside a frame. A handler of either signal that throws is logged, and the others still run.
     void Quit();
 
     /// Replaces the scene at the end of this frame.

@@ -211,5 +211,16 @@ TEST_F(SceneTest, ANewLaunchFollowsAnOrderlyQuitAndStartsFromNothing) {
     EXPECT_EQ(_app->GetRandom().Next(), draw);
 }
 
+TEST_F(SceneTest, AQuitHandlerThatThrowsKeepsNoOtherFromRunning) {
+    for (Signal<>* signal : {&_app->OnQuitting(), &_app->OnQuit()}) {
+        signal->Add([] { throw std::runtime_error("A handler failed"); });
+        signal->Add([&, signal] { _journal.push_back(signal == &_app->OnQuit() ? "quit" : "quitting"); });
+    }
+    _app->Quit();
+    EXPECT_THAT(Heard(), ElementsAre("quitting", "quit"));
+    EXPECT_EQ(Testing::TestLog().Count("A handler failed"), 2);
+    EXPECT_TRUE(Testing::TestLog().TakeError("A handler failed"));
+}
+
 }  // namespace
 }  // namespace Engine
