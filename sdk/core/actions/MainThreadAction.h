@@ -19,6 +19,8 @@ public:
 
 protected:
     /// Invokes it and spins until that run has ended, throwing its exception. False when no main thread is known.
+    /// Throws `ZorbeSdkException` when the application has begun to quit before the run ended, or has quit before the
+    /// call; a call on the main thread runs it at once, during the quit too.
     bool InvokeAndWait();
 
 private:

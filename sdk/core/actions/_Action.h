@@ -25,8 +25,9 @@ public:
     void Cancel() override { ActionQueue().Remove(weak_from_this().lock()); }
 
 protected:
-    /// Yields the thread until the condition holds. Throws `ZorbeSdkException` once the application has begun to quit,
-    /// since the main thread is then waiting for this one (see `QuitWatch`).
+    /// Yields the thread until the condition, which may read the launch's state, holds. Throws `ZorbeSdkException`
+    /// once the application has begun to quit, unless the condition already holds on the main thread, since the main
+    /// thread then runs nothing more that the wait could be for (see `QuitWatch`).
     static void WaitFor(const std::function<bool()>& condition);
 };
 

@@ -1,4 +1,7 @@
+#include <condition_variable>
+#include <cstdio>
 #include <future>
+#include <set>
 
 #include "sdk/core/actions/ThreadService.h"
 #include "sdk/core/actions/WaitInit.h"
@@ -6,15 +9,20 @@
 #include "tests/sdk/core/CoreTest.h"
 
 // The quit's handling of other threads that wait for the main thread. A fault must fail these tests, never hang them:
-// every wait for another thread is bounded, and a thread that a fault leaves waiting is let go before it is joined.
+// every wait for another thread is bounded, a thread that a fault leaves waiting is let go before it is joined, and a
+// watchdog ends the run when the main thread itself is left spinning in the quit.
 
 namespace Zorbe {
 namespace {
 
 using std::make_shared;
+using testing::IsSubsetOf;
 
 /// How long a thread may take to do what the test waits for. Meeting it takes milliseconds, even under TSan.
 constexpr std::chrono::milliseconds kDeadline = 5s;
+/// How long a whole test may take. The slowest takes a few seconds under TSan, and one that fails by its deadlines
+/// takes two of them at most.
+constexpr std::chrono::milliseconds kTestLimit = 4 * kDeadline;
 
 constexpr char kQuitMessage[] = "The application has quit";
 
@@ -38,6 +46,23 @@ std::string OutcomeOf(const std::function<void()>& call) {
 /// The outcome of the call on a thread of its own.
 std::future<std::string> OnItsOwnThread(std::function<void()> call) {
     return std::async(std::launch::async, [call = std::move(call)] { return OutcomeOf(call); });
+}
+
+/// What `TryInvoke` gave, "true" or "false" and the result, or the message of what it threw.
+std::string TryInvokeOutcome(MainThreadAction<int>& action) {
+    int result = -1;
+    std::string answer;
+    const std::string outcome = OutcomeOf([&] { answer = action.TryInvoke(result) ? "true " : "false "; });
+    return answer.empty() ? outcome : answer + std::to_string(result);
+}
+
+/// The outcome of `TryInvoke` on a thread of its own.
+std::future<std::string> TryOnItsOwnThread(std::shared_ptr<MainThreadAction<int>> action) {
+    return std::async(std::launch::async, [action = std::move(action)] { return TryInvokeOutcome(*action); });
+}
+
+std::shared_ptr<MainThreadAction<int>> Seven() {
+    return make_shared<MainThreadAction<int>>([] { return 7; });
 }
 
 /// The thread's outcome, waited for until the deadline. A thread still waiting then is a failure; `release` lets it go,
@@ -94,54 +119,89 @@ void PrintTo(QuitHandler handler, std::ostream* out) {
 }
 
 /// Main thread only.
-struct JoinAtQuit {
+struct CallAtQuit {
     static inline std::optional<QuitHandler> where;
-    static inline std::function<void()> join;
+    static inline std::function<void()> call;
 
-    /// Joins once, from the chosen handler.
+    /// Calls once, from the chosen handler.
     static void From(QuitHandler handler) {
-        if (where == handler && join) std::exchange(join, nullptr)();
+        if (where == handler && call) std::exchange(call, nullptr)();
     }
 };
 
-class JoiningComponent : public Component {
-    void OnApplicationQuit() override { JoinAtQuit::From(QuitHandler::ComponentQuit); }
+class CallingComponent : public Component {
+    void OnApplicationQuit() override { CallAtQuit::From(QuitHandler::ComponentQuit); }
 };
 
-struct JoiningService : ITerminalService {
-    void OnPostStop() override { JoinAtQuit::From(QuitHandler::PostStop); }
+struct CallingService : ITerminalService {
+    void OnPostStop() override { CallAtQuit::From(QuitHandler::PostStop); }
+};
+
+/// Ends the run, naming the test, once the limit has passed: a fault in the quit's hold leaves the main thread
+/// spinning where no deadline of the test can reach it, until the test runner's own time-out many minutes later.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::milliseconds limit) {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test.test_suite_name()) + "." + test.name();
+        _thread = std::jthread([limit, name = std::move(name)](const std::stop_token& stop) {
+            std::mutex mutex;
+            std::unique_lock lock(mutex);
+            std::condition_variable_any().wait_for(lock, stop, limit, [] { return false; });
+            if (stop.stop_requested()) return;
+            std::fprintf(stderr, "%s still ran after %lld ms, so the run ends here\n", name.c_str(),
+                         static_cast<long long>(limit.count()));
+            std::fflush(stderr);
+            std::abort();
+        });
+    }
+
+private:
+    std::jthread _thread;
 };
 
 /// A launch whose bootstrap has succeeded. No frame runs unless the test runs one, so the main thread never takes the
 /// actions that other threads hand to it.
 class QuitTest : public CoreTest {
 protected:
-    QuitTest() {
+    QuitTest() { NewLaunch(); }
+    ~QuitTest() override {
+        // Before the launch goes, since the call may refer to the test's variables.
+        CallAtQuit::where.reset();
+        CallAtQuit::call = nullptr;
+        // While the watchdog is still there to see that the last quit ends.
+        _app.reset();
+    }
+
+    /// Quits the launch there is, if any, and makes one as the fixture's.
+    void NewLaunch() {
         Launch({}, false);
-        FGenerics::Register<JoiningService>();
+        FGenerics::Register<CallingService>();
         BaseGameObj::Instance();
-        BaseGameObj::Events().OnGameStop.Add([] { JoinAtQuit::From(QuitHandler::GameStop); });
+        BaseGameObj::Events().OnGameStop.Add([] { CallAtQuit::From(QuitHandler::GameStop); });
         // No service has a bootstrap step, so it succeeds at once.
         ZorbeMain::StartInit();
     }
-    // Before the launch goes, since the join may refer to the test's variables.
-    ~QuitTest() override {
-        JoinAtQuit::where.reset();
-        JoinAtQuit::join = nullptr;
+
+    /// The handler will make the call, on the main thread, when the application quits.
+    void CallFrom(QuitHandler handler, std::function<void()> call) {
+        CallAtQuit::where = handler;
+        CallAtQuit::call = std::move(call);
+        if (handler == QuitHandler::ComponentQuit) Spawn<CallingComponent>();
     }
 
-    /// The handler will call the join when the application quits.
-    void JoinFrom(QuitHandler handler, std::function<void()> join) {
-        JoinAtQuit::where = handler;
-        JoinAtQuit::join = std::move(join);
-        if (handler == QuitHandler::ComponentQuit) Spawn<JoiningComponent>();
-    }
+    Watchdog _watchdog{kTestLimit};
 };
 
 /// An embedder that starts the main-thread dispatcher alone, which starts the watch.
 class MainThreadOnlyTest : public QuitTest {
 protected:
     MainThreadOnlyTest() { ThreadService::Init(); }
+
+    void NewLaunchWithMainThread() {
+        NewLaunch();
+        ThreadService::Init();
+    }
 };
 
 class EveryQuitHandlerTest : public MainThreadOnlyTest, public testing::WithParamInterface<QuitHandler> {};
@@ -159,7 +219,7 @@ TEST_P(EveryQuitHandlerTest, FindsTheWaitsForTheMainThreadEnded) {
     std::string mainThreadEnd;
     std::string initEnd;
     const auto openGate = [&] { gate->isOpen = true; };
-    JoinFrom(GetParam(), [&] {
+    CallFrom(GetParam(), [&] {
         const auto deadline = std::chrono::steady_clock::now() + kDeadline;
         mainThreadEnd = Await(mainThreadWait, RunMainThreadActions, deadline);
         initEnd = Await(initWait, openGate, deadline);
@@ -167,6 +227,20 @@ TEST_P(EveryQuitHandlerTest, FindsTheWaitsForTheMainThreadEnded) {
     _app->Quit();
     EXPECT_EQ(mainThreadEnd, kQuitMessage);
     EXPECT_EQ(initEnd, kQuitMessage);
+}
+
+TEST_P(EveryQuitHandlerTest, LetsTheMainThreadFinishWhatItCanDoAtOnce) {
+    const auto openGate = make_shared<Gate>();
+    openGate->isOpen = true;
+    std::vector<std::string> outcomes;
+    CallFrom(GetParam(), [&] {
+        outcomes.push_back(TryInvokeOutcome(*Seven()));
+        outcomes.push_back(OutcomeOf([&] { EXPECT_EQ(WaitInit<int>(openGate).InvokeAndGet(), 1); }));
+        // The bootstrap that a closed gate waits for can no longer run.
+        outcomes.push_back(OutcomeOf([] { WaitInit<int>(make_shared<Gate>()).InvokeAndGet(); }));
+    });
+    _app->Quit();
+    EXPECT_THAT(outcomes, ElementsAre("true 7", "returned", kQuitMessage));
 }
 
 INSTANTIATE_TEST_SUITE_P(QuitTest, EveryQuitHandlerTest,
@@ -190,7 +264,7 @@ TEST_F(MainThreadOnlyTest, QuittingHoldsUntilNoThreadIsInsideAWait) {
     EXPECT_TRUE(SpinFor(kDeadline, [&] { return gate->looks > 0; }));
 
     bool wasInside = true;
-    JoinFrom(QuitHandler::ComponentQuit, [&] {
+    CallFrom(QuitHandler::ComponentQuit, [&] {
         wasInside = gate->isInside;
         hasSceneHeard = true;
     });
@@ -224,6 +298,81 @@ TEST_F(MainThreadOnlyTest, AWaitThatBeginsOnceTheQuitHasBegunEndsAtOnce) {
     EXPECT_EQ(gate->looks, 0);
 }
 
+TEST_F(MainThreadOnlyTest, AnActionRunInTheLastFrameBeforeTheQuitIsReportedAsRun) {
+    // The worker may see the run before the quit begins or after, depending on how the threads are scheduled.
+    for (int round = 0; round < 200; ++round) {
+        if (round > 0) NewLaunchWithMainThread();
+        auto wait = TryOnItsOwnThread(Seven());
+        const bool isQueued = SpinFor(kDeadline, [] { return ThreadService::MainThreadActions().Count() == 1; });
+        _app->Frame(0);
+        _app->Quit();
+        ASSERT_TRUE(isQueued) << "in round " << round;
+        ASSERT_EQ(Await(wait, RunMainThreadActions), "true 7") << "in round " << round;
+    }
+}
+
+TEST_F(MainThreadOnlyTest, ThreadsThatCallWithoutPauseLetEveryQuitEndAndReadNothingOfAGoneLaunch) {
+    std::atomic<bool> isOver = false;
+    std::atomic<int> runs = 0;
+    std::mutex mutex;
+    std::set<std::string> outcomes;
+    const auto call = [&] {
+        std::set<std::string> seen;
+        while (!isOver) {
+            const std::string outcome = TryInvokeOutcome(*Seven());
+            if (outcome == "true 7") ++runs;
+            seen.insert(outcome);
+        }
+        const std::scoped_lock lock(mutex);
+        outcomes.merge(seen);
+    };
+    std::vector<std::jthread> callers;
+    for (int i = 0; i < 4; ++i) callers.emplace_back(call);
+
+    // Each launch runs a call of theirs, so that some are under way whenever it quits.
+    int round = 0;
+    for (; round < 200; ++round) {
+        const int runsBefore = runs;
+        const auto hasRun = [&] {
+            _app->Frame(0);
+            return runs > runsBefore;
+        };
+        if (!SpinFor(kDeadline, hasRun)) break;
+        NewLaunchWithMainThread();
+    }
+    isOver = true;
+    _app->Quit();
+    callers.clear();
+    EXPECT_EQ(round, 200) << "No call ran in that round";
+    EXPECT_THAT(outcomes, IsSubsetOf({"true 7", "false 0", kQuitMessage}));
+}
+
+TEST_F(QuitTest, ACallOnceTheLaunchIsGoneFailsWithoutReadingIt) {
+    // Only where the main thread was known does the call learn of a quit.
+    for (const bool knowsMainThread : {false, true}) {
+        NewLaunch();
+        if (knowsMainThread) ThreadService::Init();
+        _app.reset();
+        const std::string expected = knowsMainThread ? kQuitMessage : "false 0";
+        auto call = TryOnItsOwnThread(Seven());
+        EXPECT_EQ(Await(call, [] {}), expected);
+        EXPECT_EQ(TryInvokeOutcome(*Seven()), expected) << "on the main thread";
+    }
+}
+
+TEST_F(QuitTest, AQuitHandlerThatThrowsBeforeTheWatchsLeavesItToEndTheWaits) {
+    _app->OnQuitting().Add([] { throw std::runtime_error("An earlier handler failed"); });
+    ThreadService::Init();
+    auto wait = TryOnItsOwnThread(Seven());
+    EXPECT_TRUE(SpinFor(kDeadline, [] { return ThreadService::MainThreadActions().Count() == 1; }));
+
+    std::string end;
+    CallFrom(QuitHandler::ComponentQuit, [&] { end = Await(wait, RunMainThreadActions); });
+    _app->Quit();
+    EXPECT_EQ(end, kQuitMessage);
+    EXPECT_TRUE(TestLog().TakeError("An earlier handler failed"));
+}
+
 /// An embedder that starts neither dispatcher: the main thread is known once the game continues, which starts the
 /// watch.
 class ContinueOnlyTest : public QuitTest {};
@@ -239,7 +388,7 @@ TEST_F(ContinueOnlyTest, QuittingEndsAWaitForTheMainThread) {
     EXPECT_TRUE(SpinFor(kDeadline, [] { return ThreadService::MainThreadActions().Count() == 1; }));
 
     std::string end;
-    JoinFrom(QuitHandler::ComponentQuit, [&] { end = Await(wait, RunMainThreadActions); });
+    CallFrom(QuitHandler::ComponentQuit, [&] { end = Await(wait, RunMainThreadActions); });
     _app->Quit();
     EXPECT_EQ(end, kQuitMessage);
 }
@@ -263,7 +412,7 @@ TEST_F(PoolOnlyTest, QuittingEndsAPoolThreadThatWaitsForTheMainThread) {
     }));
 
     std::string outcome;
-    JoinFrom(QuitHandler::GameStop, [&] { outcome = Await(end, [&] { gate->isOpen = true; }); });
+    CallFrom(QuitHandler::GameStop, [&] { outcome = Await(end, [&] { gate->isOpen = true; }); });
     _app->Quit();
     EXPECT_EQ(outcome, kQuitMessage);
 }
