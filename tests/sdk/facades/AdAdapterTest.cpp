@@ -175,6 +175,21 @@ TEST_F(AdAdapterTest, LoadsAskedForAgainAndAgainKeepTheBackOffsPace) {
     }
 }
 
+TEST_F(AdAdapterTest, ABannerShownAgainWhileItsRetryWaitsKeepsOneRetry) {
+    TimeLoads(AdFormat::Banner, true);
+    StartAds();
+    Switches().offline = true;
+    // Long enough for its refreshes to have failed and the back-off to have grown to its longest.
+    RunSeconds(300);
+    _gaps.clear();
+    _lastAnswer = 0;
+    // Coming out of hiding it fetches a fresh ad, which fails while the retry of the last failure waits.
+    ZbMediation::HideBanner();
+    ZbMediation::ShowBanner();
+    RunSeconds(200);
+    EXPECT_THAT(_gaps, ElementsAre(64, 64, 64));
+}
+
 TEST_F(AdAdapterTest, ADestroyedBannerStaysDownUntilItIsLoadedAgain) {
     const std::string record = "ad_track ad_platform=_applovin ad_format=_banner";
     Switches().adFill = false;
